@@ -1,0 +1,7 @@
+#include "core/Module1.h"
+
+namespace Module1 {
+
+SimInputs PrevInputs;
+
+}  // namespace Module1

@@ -1,0 +1,34 @@
+// The number rules every window shares: FormatNum for tables, diagram and report, and the plain
+// conversions between numbers and text. The decimal separator is always the point, so that a value
+// shown and read back is the value typed, whatever the regional settings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text of a single by magnitude: scientific below 0.01 and from 100000 up, fixed decimals between.
+std::string FormatNum(float x);
+
+// Plain number-to-text conversion of a single: at most 7 significant digits, the shortest form
+// that reads back as the same float; fixed notation for decimal exponents -4 to 6, otherwise
+// scientific ("1E-05", "9E+09").
+std::string PlainNum(float x);
+
+// The same for a double: at most 15 significant digits, fixed for decimal exponents -4 to 14.
+std::string PlainNumD(double x);
+
+// Lenient numeric conversion: the number at the start of the text (blanks ignored anywhere,
+// &H and &O integers, E or D exponent); 0 when the text does not start with a number.
+// `overflow` is set when the number lies beyond the double range (value is then 0).
+struct LenientResult {
+    double value = 0.0;
+    bool overflow = false;
+};
+LenientResult LenientConvert(std::string_view text);
+
+// The value of LenientConvert, 0 on overflow.
+double Val(std::string_view text);
+
+// Numeric test: the text, without leading and trailing blanks, is one plain number that the
+// lenient conversion reads whole (sign, digits with at most one point, optional E/D exponent).
+bool IsNumeric(std::string_view text);
