@@ -7,18 +7,22 @@
 #include <string_view>
 
 // Text of a single by magnitude: scientific below 0.01 and from 100000 up, fixed decimals between.
+// The shown digits are those of PlainNum's 7-digit decimal form, the last rounded half away from
+// zero; a negative value that rounds to zero shows without its minus sign. Infinity and NaN give
+// "Infinity", "-Infinity" and "NaN" (as do PlainNum and PlainNumD).
 std::string FormatNum(float x);
 
 // Plain number-to-text conversion of a single: at most 7 significant digits, the shortest form
 // that reads back as the same float; fixed notation for decimal exponents -4 to 6, otherwise
-// scientific ("1E-05", "9E+09").
+// scientific ("1E-05", "9E+09"); zero and -0 give "0".
 std::string PlainNum(float x);
 
 // The same for a double: at most 15 significant digits, fixed for decimal exponents -4 to 14.
 std::string PlainNumD(double x);
 
 // Lenient numeric conversion: the number at the start of the text (blanks ignored anywhere,
-// &H and &O integers, E or D exponent); 0 when the text does not start with a number.
+// &H and &O integers read as non-negative values, E or D exponent); 0 when the text does not
+// start with a number. A magnitude below the smallest double reads as 0.
 // `overflow` is set when the number lies beyond the double range (value is then 0).
 struct LenientResult {
     double value = 0.0;
@@ -31,4 +35,6 @@ double Val(std::string_view text);
 
 // Numeric test: the text, without leading and trailing blanks, is one plain number that the
 // lenient conversion reads whole (sign, digits with at most one point, optional E/D exponent).
+// Blanks inside the number make it non-numeric. The test is about form only: "1e400" passes, and
+// LenientConvert then reports the overflow.
 bool IsNumeric(std::string_view text);
