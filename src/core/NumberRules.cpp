@@ -193,7 +193,8 @@ LenientResult ReadRadixInteger(std::string_view s, bool octal)
     bits.insert(0, (4 - bits.size() % 4) % 4, '0');
     static const char kHex[] = "0123456789abcdef";
     for (size_t i = 0; i < bits.size(); i += 4) {
-        const int v = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 + (bits[i + 2] - '0') * 2 + (bits[i + 3] - '0');
+        int v = 0;
+        for (size_t j = i; j < i + 4; ++j) v = v * 2 + (bits[j] - '0');
         hex += kHex[v];
     }
     return FromHexDigits(hex);
