@@ -1,14 +1,308 @@
 #include "core/Calculations.h"
 
+#include <cmath>
+#include <vector>
+
 #include "core/DeclCalcs.h"
+
+// Precision: every variable is a float, and each step reads the stored floats. Each formula is
+// evaluated in double, left to right as written (its first operand is widened, so every later
+// operation is double too), and only the assigned result is narrowed to float. The constants
+// 273.15, 0.41, 2938.425, 8.314, 6.79 and 1e6 stay doubles. The same inputs give the same bits.
 
 namespace DeclCalcs {
 
 std::string CalcFailReason;
 
-void CalcDistribution() { CalcFailReason = "not built yet"; }
-void CalcZType1() {}
-void CalcZType2() {}
-void CalcZType3() {}
+namespace {
+
+float F(double x) { return static_cast<float>(x); }
+double D(float x) { return x; }
+
+const char* const kCompName[8] = {"",     "air",  "water", "soil", "sediment", "suspended particles",
+                                  "fish", "aerosol"};
+
+bool Positive(float v) { return std::isfinite(v) && v > 0.0f; }
+bool NonNegative(float v) { return std::isfinite(v) && v >= 0.0f; }
+bool Fraction(float v) { return std::isfinite(v) && v >= 0.0f && v <= 1.0f; }
+
+std::string MustBePositive(const std::string& what, const char* where)
+{
+    return "The " + what + " must be a number above 0. Correct it under " + where + ".";
+}
+
+std::string MustBeNonNegative(const std::string& what, const char* where)
+{
+    return "The " + what + " must be 0 or a number above 0. Correct it under " + where + ".";
+}
+
+constexpr const char* kChem = "Chemical Properties";
+constexpr const char* kEnv = "Environmental Properties";
+
+// What the calculation needs of its inputs: what the input dialogs' validations accept, plus
+// whatever keeps every divisor away from 0. Boxes copied without full validation (New Chemical,
+// Delete, New Environment) can bring anything here. Returns "" when all is well.
+std::string InputFault()
+{
+    if (ChemType != 1.0f && ChemType != 2.0f && ChemType != 3.0f)
+        return "The chemical type is not 1, 2 or 3. Open Chemical Properties, choose the chemical's "
+               "type and press OK.";
+    if (!Positive(MolMass)) return MustBePositive("molar mass", kChem);
+
+    if (ChemType == 1.0f) {
+        if (!Positive(WatSol)) return MustBePositive("water solubility", kChem);
+        if (!Positive(VP)) return MustBePositive("vapour pressure", kChem);
+        if (!std::isfinite(MP))
+            return "The melting point is not a usable number. Correct it under Chemical Properties.";
+        if (!std::isfinite(LogKow))
+            return "The log Kow is not a usable number. Correct it under Chemical Properties.";
+        if (!std::isfinite(DataTemp) || !(F(D(DataTemp) + 273.15) > 0.0f))
+            return "The data temperature must lie above absolute zero (-273.15 \u00B0C). Correct it under "
+                   "Chemical Properties.";
+        for (int i = Soil; i <= SusPart; ++i)
+            if (!Fraction(OC[i]))
+                return "The organic carbon fraction of " + std::string(kCompName[i]) +
+                       " must lie between 0 and 1. Correct it under Environmental Properties.";
+        if (!Fraction(Lipid))
+            return "The lipid fraction of fish must lie between 0 and 1. Correct it under Environmental "
+                   "Properties.";
+    } else {
+        struct Coefficient {
+            float value;
+            const char* name;
+            bool zeroAllowed;
+        };
+        const std::vector<Coefficient> coefficients =
+            ChemType == 2.0f ? std::vector<Coefficient>{{Ksoil_wat, "soil-water", false},
+                                                        {Ksed_wat, "sediment-water", false},
+                                                        {Kpart_wat, "suspended particles-water", false},
+                                                        {BCF_Fish, "fish-water", false},
+                                                        {Kaer_wat, "aerosol-water", false},
+                                                        {Kaw, "air-water", true}}
+                             : std::vector<Coefficient>{{Kwat_air, "water-air", false},
+                                                        {Ksoil_air, "soil-air", false},
+                                                        {Ksed_air, "sediment-air", false},
+                                                        {Kpart_air, "suspended particles-air", false},
+                                                        {KFish_air, "fish-air", true},
+                                                        {Kaer_air, "aerosol-air", true}};
+        for (const Coefficient& c : coefficients) {
+            const std::string what = std::string(c.name) + " partition coefficient";
+            if (c.zeroAllowed && !NonNegative(c.value)) return MustBeNonNegative(what, kChem);
+            if (!c.zeroAllowed && !Positive(c.value)) return MustBePositive(what, kChem);
+        }
+    }
+    if (ChemType == 3.0f && !Positive(TempK))
+        return "The data temperature must lie above absolute zero (-273.15 \u00B0C). Open Chemical "
+               "Properties, correct it and press OK.";
+    // Types 2 and 3 take the air density that the chemical dialog's OK worked out.
+    if (ChemType != 1.0f && !Positive(Den[Air]))
+        return "The density of air has not been worked out. Open Chemical Properties and press OK.";
+
+    for (int i = Air; i <= Aerosol; ++i)
+        if (!Positive(Vol[i])) return MustBePositive("volume of " + std::string(kCompName[i]), kEnv);
+    for (int i = Water; i <= Aerosol; ++i)
+        if (!Positive(Den[i])) return MustBePositive("density of " + std::string(kCompName[i]), kEnv);
+    if (!Positive(EmisKg)) return MustBePositive("amount emitted", "Emissions");
+    return {};
+}
+
+// Calls f on every variable the calculation writes, always in the same order.
+template <typename Fn>
+void ForEachWritten(Fn&& f)
+{
+    for (float* v : {&TempK, &SolMol, &HLC, &Kow, &Koc, &Kfw, &MPK, &FugRatio, &VPsub, &KsoilD, &KsedD,
+                     &KpartD, &KfishD, &Kaw, &Ksoil_wat, &Ksed_wat, &Kpart_wat, &BCF_Fish, &Kaer_air,
+                     &Den[Air], &EmisMol, &VZTot, &Fug, &AmtMolTot, &AmtKgTot, &AmtPctTot, &FugMicro})
+        f(*v);
+    for (CompArray* a : {&Z, &VZ, &ConcMol, &ConcG, &ConcUgG, &AmtMol, &AmtKg, &AmtPct, &DiagConc})
+        for (int i = Air; i <= Aerosol; ++i) f((*a)[i]);
+}
+
+struct Named {
+    std::string what;
+    float value;
+};
+
+// The first result of this run that is not a finite number; "" when there is none.
+std::string FirstNonFinite()
+{
+    std::vector<Named> results;
+    if (ChemType == 1.0f)
+        results = {{"solubility in mol/m\u00B3", SolMol},
+                   {"Henry's law constant", HLC},
+                   {"Kow", Kow},
+                   {"Koc", Koc},
+                   {"fish-water coefficient", Kfw},
+                   {"vapour pressure of the sub-cooled liquid", VPsub},
+                   {"air-water partition coefficient", Kaw},
+                   {"soil-water partition coefficient", Ksoil_wat},
+                   {"sediment-water partition coefficient", Ksed_wat},
+                   {"suspended particles-water partition coefficient", Kpart_wat},
+                   {"bioconcentration factor", BCF_Fish},
+                   {"density of air", Den[Air]}};
+    if (ChemType != 3.0f) {
+        results.push_back({"dimensionless soil-water coefficient", KsoilD});
+        results.push_back({"dimensionless sediment-water coefficient", KsedD});
+        results.push_back({"dimensionless suspended particles-water coefficient", KpartD});
+        results.push_back({"dimensionless fish-water coefficient", KfishD});
+        results.push_back({"aerosol-air partition coefficient", Kaer_air});
+    }
+    results.push_back({"amount emitted in mol", EmisMol});
+    for (int i = Air; i <= Aerosol; ++i) {
+        const std::string in = std::string(" of ") + kCompName[i];
+        results.push_back({"Z value" + in, Z[i]});
+        results.push_back({"VZ value" + in, VZ[i]});
+    }
+    results.push_back({"sum of the VZ values", VZTot});
+    results.push_back({"fugacity", Fug});
+    for (int i = Air; i <= Aerosol; ++i) {
+        const std::string in = std::string(" in ") + kCompName[i];
+        for (float v : {ConcMol[i], ConcG[i], ConcUgG[i]}) results.push_back({"concentration" + in, v});
+        for (float v : {AmtMol[i], AmtKg[i]}) results.push_back({"amount" + in, v});
+        results.push_back({"share" + in, AmtPct[i]});
+        results.push_back({"diagram concentration" + in, DiagConc[i]});
+    }
+    results.push_back({"total amount", AmtMolTot});
+    results.push_back({"total amount in kg", AmtKgTot});
+    results.push_back({"total share", AmtPctTot});
+    results.push_back({"fugacity in micropascal", FugMicro});
+    for (const Named& r : results)
+        if (!std::isfinite(r.value)) return r.what;
+    return {};
+}
+
+// Why the computed results cannot be shown; "" when they can.
+std::string ResultFault()
+{
+    if (ChemType == 1.0f && !(FugRatio > 0.0f))
+        return "The melting point lies so far above the data temperature that the fugacity ratio of the "
+               "solid is 0. Check the melting point and the data temperature under Chemical Properties.";
+    // A zero sum makes the fugacity infinite; name the cause, not the symptom.
+    if (std::isfinite(VZTot) && !(VZTot > 0.0f))
+        return "The chemical has no capacity in any compartment (the sum of the VZ values is 0). Check the "
+               "partition coefficients and the volumes for values too small to hold.";
+    const std::string what = FirstNonFinite();
+    if (!what.empty())
+        return "The " + what + " works out beyond the range of numbers the program can hold. Check the "
+               "chemical, the environment and the amount emitted for extreme values.";
+    return {};
+}
+
+}  // namespace
+
+// On a failure every variable is left as it was before the call, CalcFailReason says why, and
+// the caller shows no results.
+void CalcDistribution()
+{
+    CalcFailReason = InputFault();
+    if (!CalcFailReason.empty()) return;
+
+    std::vector<float> before;
+    ForEachWritten([&](float& v) { before.push_back(v); });
+
+    if (ChemType == 1.0f)
+        CalcZType1();
+    else if (ChemType == 2.0f)
+        CalcZType2();
+    else if (ChemType == 3.0f)
+        CalcZType3();
+
+    EmisMol = F(D(EmisKg) * 1000 / MolMass);
+
+    VZTot = 0;
+    for (int i = Air; i <= Aerosol; ++i) {
+        VZ[i] = F(D(Z[i]) * Vol[i]);
+        VZTot = F(D(VZTot) + VZ[i]);
+    }
+
+    Fug = F(D(EmisMol) / VZTot);
+
+    for (int i = Air; i <= Aerosol; ++i) {
+        ConcMol[i] = F(D(Fug) * Z[i]);
+        AmtMol[i] = F(D(ConcMol[i]) * Vol[i]);
+        AmtPct[i] = F(D(AmtMol[i]) * 100 / EmisMol);
+        ConcG[i] = F(D(MolMass) * ConcMol[i]);
+        ConcUgG[i] = F(D(ConcG[i]) * 1000 / Den[i]);
+        AmtKg[i] = F(D(MolMass) * AmtMol[i] / 1000);
+    }
+
+    AmtMolTot = 0;
+    for (int i = Air; i <= Aerosol; ++i) AmtMolTot = F(D(AmtMolTot) + AmtMol[i]);
+    AmtKgTot = F(D(AmtMolTot) * MolMass / 1000);
+    AmtPctTot = 0;
+    for (int i = Air; i <= Aerosol; ++i) AmtPctTot = F(D(AmtPctTot) + AmtPct[i]);
+
+    DiagConc[Air] = F(1e9 * ConcG[Air]);        // ng per m3 of air
+    DiagConc[Water] = F(1e6 * ConcG[Water]);    // ng/L
+    for (int i = Soil; i <= Fish; ++i) DiagConc[i] = F(D(ConcUgG[i]) * 1000);  // ng/g
+    // ng of aerosol-borne chemical per m3 of air
+    DiagConc[Aerosol] = F((1e9 * MolMass) * (D(ConcMol[Aerosol]) * Vol[Aerosol] / Vol[Air]));
+
+    FugMicro = F(D(Fug) * 1e6);
+
+    CalcFailReason = ResultFault();
+    if (!CalcFailReason.empty()) {
+        size_t k = 0;
+        ForEachWritten([&](float& v) { v = before[k++]; });
+    }
+}
+
+void CalcZType1()
+{
+    SolMol = F(D(WatSol) / MolMass);
+    HLC = F(D(VP) / SolMol);
+    Kow = F(std::pow(10.0, D(LogKow)));
+    Koc = F(D(Kow) * 0.41);
+    Kfw = F(D(Lipid) * Kow);
+    TempK = F(D(DataTemp) + 273.15);
+    MPK = F(D(MP) + 273.15);
+    Den[Air] = F(2938.425 / 8.314 / TempK);
+    FugRatio = MP > DataTemp ? F(std::exp((1 - D(MPK) / TempK) * 6.79)) : 1.0f;
+    VPsub = F(D(VP) / FugRatio);
+    Z[Air] = F(1.0 / 8.314 / TempK);
+    Z[Water] = F(1.0 / HLC);
+    Z[Soil] = F(D(Z[Water]) * Den[Soil] * OC[Soil] * Koc / 1000);
+    Z[Sediment] = F(D(Z[Water]) * Den[Sediment] * OC[Sediment] * Koc / 1000);
+    Z[SusPart] = F(D(Z[Water]) * Den[SusPart] * OC[SusPart] * Koc / 1000);
+    Z[Fish] = F(D(Kfw) * Z[Water]);
+    Z[Aerosol] = F(D(Z[Air]) * 6000000 / VPsub);
+    Kaw = F(D(Z[Air]) / Z[Water]);
+    KsoilD = F(D(Z[Soil]) / Z[Water]);
+    KsedD = F(D(Z[Sediment]) / Z[Water]);
+    KpartD = F(D(Z[SusPart]) / Z[Water]);
+    KfishD = F(D(Z[Fish]) / Z[Water]);
+    Kaer_air = F(D(Z[Aerosol]) / Z[Air]);
+    Ksoil_wat = F(D(KsoilD) * 1000 / Den[Soil]);
+    Ksed_wat = F(D(KsedD) * 1000 / Den[Sediment]);
+    Kpart_wat = F(D(KpartD) * 1000 / Den[SusPart]);
+    BCF_Fish = F(D(Kfw) * 1000 / Den[Fish]);
+}
+
+void CalcZType2()
+{
+    KsoilD = F(D(Ksoil_wat) * Den[Soil] / 1000);
+    KsedD = F(D(Ksed_wat) * Den[Sediment] / 1000);
+    KpartD = F(D(Kpart_wat) * Den[SusPart] / 1000);
+    KfishD = F(D(BCF_Fish) * Den[Fish] / 1000);
+    Z[Water] = 1;
+    Z[Air] = F(D(Kaw) * Z[Water]);
+    Z[Soil] = F(D(KsoilD) * Z[Water]);
+    Z[Sediment] = F(D(KsedD) * Z[Water]);
+    Z[SusPart] = F(D(KpartD) * Z[Water]);
+    Z[Fish] = F(D(KfishD) * Z[Water]);
+    Z[Aerosol] = F(D(Kaer_wat) * Z[Water]);
+    Kaer_air = Z[Air] != 0 ? F(D(Kaer_wat) / Kaw) : 0.0f;
+}
+
+void CalcZType3()
+{
+    Z[Air] = F(1.0 / 8.314 / TempK);
+    Z[Water] = F(D(Kwat_air) * Z[Air]);
+    Z[Soil] = F(D(Ksoil_air) * Z[Air]);
+    Z[Sediment] = F(D(Ksed_air) * Z[Air]);
+    Z[SusPart] = F(D(Kpart_air) * Z[Air]);
+    Z[Fish] = F(D(KFish_air) * Z[Air]);
+    Z[Aerosol] = F(D(Kaer_air) * Z[Air]);
+}
 
 }  // namespace DeclCalcs
