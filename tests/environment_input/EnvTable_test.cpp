@@ -1,0 +1,73 @@
+#include "environment_input/EnvTable.h"
+
+#include <gtest/gtest.h>
+
+#include "support/MemoryRecordSet.h"
+
+namespace {
+
+EnvRecord Default()
+{
+    return {"Default", {"1e14", "2e11", "9e9", "1e8", "1e6", "2e5", "2000", "2400", "2400", "2400", "1000", "2000",
+                        "0.02", "0.04", "0.2", "0.05"}};
+}
+
+TEST(EnvTable, ColumnsInTheirOrderNameFirst)
+{
+    const auto& cols = EnvTable::kTable.columns;
+    ASSERT_EQ(cols.size(), 17u);
+    EXPECT_EQ(cols[0].name, "EnvName");
+    for (size_t i = 0; i < EnvTable::kValueColumns.size(); ++i) {
+        EXPECT_EQ(cols[i + 1].name, EnvTable::kValueColumns[i]);
+        EXPECT_EQ(cols[i + 1].kind, ColumnKind::Number);
+    }
+}
+
+TEST(EnvTable, EveryColumnIsWrittenButARefusalStoresNothing)
+{
+    MemoryRecordSet rs(EnvTable::kTable);
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(EnvTable::WriteRow(rs, Default()));
+    EXPECT_EQ(rs.written.size(), 17u);
+
+    EnvRecord bad = Default();
+    bad.EnvName = "Broken";
+    bad.Values[0] = "a lot";
+    ASSERT_TRUE(rs.AddNew());
+    EXPECT_FALSE(EnvTable::WriteRow(rs, bad));
+    EXPECT_EQ(rs.written.size(), 16u);  // the columns after the refused one were still written
+    EXPECT_EQ(rs.rows.size(), 1u);
+}
+
+TEST(EnvTable, SameValuesComparesTheSixteenNumbersExactly)
+{
+    MemoryRecordSet rs(EnvTable::kTable);
+    EnvRecord read;
+    EXPECT_FALSE(EnvTable::ReadRow(rs, read));
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(EnvTable::WriteRow(rs, Default()));
+    rs.Refresh();
+    ASSERT_TRUE(EnvTable::ReadRow(rs, read));
+    EXPECT_EQ(read.Values[6], "2000");
+    EXPECT_TRUE(EnvTable::SameValues(rs, Default()));
+    for (size_t i = 0; i < 16; ++i) {
+        EnvRecord changed = Default();
+        changed.Values[i] += "1";
+        EXPECT_FALSE(EnvTable::SameValues(rs, changed)) << i;
+    }
+    EnvRecord typed = Default();
+    typed.Values[0] = "100000000000000";
+    typed.Values[12] = ".02";
+    EXPECT_TRUE(EnvTable::SameValues(rs, typed));
+}
+
+TEST(EnvTable, OnlyTheExactStandardNamesAreStandard)
+{
+    EXPECT_TRUE(EnvTable::IsStandardName("Default"));
+    EXPECT_TRUE(EnvTable::IsStandardName("Tavix - standard environment"));
+    for (const char* n : {"default", "Default ", "Tavix - Standard environment", ""}) {
+        EXPECT_FALSE(EnvTable::IsStandardName(n)) << n;
+    }
+}
+
+}  // namespace
