@@ -1,0 +1,655 @@
+#include "platform/DataControl.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <utility>
+
+#include "chemical_input/ChemTable.h"
+#include "core/NumberRules.h"
+#include "core/TextCase.h"
+#include "environment_input/EnvTable.h"
+
+namespace {
+
+DataControl::ErrorReport& ReportHook()
+{
+    static DataControl::ErrorReport hook;
+    return hook;
+}
+
+// Statement texts are made only from the fixed names of the known tables.
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+std::string ColumnList(const TableDef& t)
+{
+    std::string s;
+    for (const auto& c : t.columns) s += (s.empty() ? "" : ", ") + Quoted(c.name);
+    return s;
+}
+
+std::string CreateStatement(const TableDef& t)
+{
+    std::string s = "CREATE TABLE " + Quoted(t.name) + " (";
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        s += (i ? ", " : "") + Quoted(t.columns[i].name) +
+             (t.columns[i].kind == ColumnKind::Text ? " TEXT" : " REAL");
+    }
+    return s + ")";
+}
+
+FieldValue ColumnValue(sqlite3_stmt* st, int i)
+{
+    FieldValue v;
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        v.kind = FieldValue::Kind::Number;
+        v.number = sqlite3_column_double(st, i);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        v.kind = FieldValue::Kind::Text;
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+        v.text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        break;
+    }
+    default: break;
+    }
+    return v;
+}
+
+int Bind(sqlite3_stmt* st, int index, const FieldValue& v)
+{
+    switch (v.kind) {
+    case FieldValue::Kind::Number: return sqlite3_bind_double(st, index, v.number);
+    case FieldValue::Kind::Text:
+        return sqlite3_bind_text64(st, index, v.text.data(), v.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    case FieldValue::Kind::Null: break;
+    }
+    return sqlite3_bind_null(st, index);
+}
+
+// Runs a statement that returns no rows and resets it; the engine's result code.
+int Run(sqlite3_stmt* st)
+{
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_ROW ? SQLITE_DONE : rc;
+}
+
+std::string FileReason(int err)
+{
+    switch (err) {
+    case ENOENT: return "the file does not exist";
+    case EACCES:
+    case EPERM: return "permission to open the file was denied";
+    default: return std::strerror(err);
+    }
+}
+
+}  // namespace
+
+void DataControl::SetErrorReport(ErrorReport report) { ReportHook() = std::move(report); }
+
+DataControl::DataControl() = default;
+
+DataControl::~DataControl() { Close(); }
+
+void DataControl::SetBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs_ = milliseconds;
+    if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+const TableDef* DataControl::FindTable(std::string_view table)
+{
+    for (const TableDef* t : {&ChemTable::kTable, &EnvTable::kTable}) {
+        if (EqualIgnoringCase(t->name, table)) return t;
+    }
+    return nullptr;
+}
+
+bool DataControl::CreateDatabase(const std::string& path, std::string_view table, std::string& error)
+{
+    const TableDef* t = FindTable(table);
+    if (!t) {
+        error = "the table \"" + std::string(table) + "\" is not one this program keeps";
+        return false;
+    }
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) {
+        error = "the file exists already";
+        return false;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, CreateStatement(*t).c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+bool DataControl::FileStamp::SameContent(const FileStamp& o) const
+{
+    return SameFile(o) && size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
+}
+
+void DataControl::SetDatabaseName(const std::string& path) { path_ = path; }
+
+void DataControl::SetRecordSource(const std::string& table) { source_ = table; }
+
+bool DataControl::StatFile(FileStamp& stamp, std::string& reason) const
+{
+    struct stat st{};
+    if (::stat(path_.c_str(), &st) != 0) {
+        reason = FileReason(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = "it is not a file";
+        return false;
+    }
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtime = st.st_mtim;
+    return true;
+}
+
+void DataControl::Close()
+{
+    for (sqlite3_stmt* st : statements_) sqlite3_finalize(st);
+    statements_.clear();
+    begin_ = commit_ = rollback_ = dataVersion_ = selectNames_ = selectRow_ = insert_ = delete_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    openPath_.clear();
+    table_ = nullptr;
+    readOnlyWarned_ = false;
+    ClearRows();
+}
+
+void DataControl::ClearRows()
+{
+    entries_.clear();
+    names_.clear();
+    rowsValid_ = false;
+    pos_ = 0;
+    onDeleted_ = false;
+    cachedRowid_ = -1;
+}
+
+std::string DataControl::SqlReason(int rc) const
+{
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "the file is in use by another copy of the program; try again in a moment";
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return "the file is damaged or is not a database";
+    case SQLITE_READONLY: return "the file is read-only";
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_IOERR: return "the file could not be read or written";
+    case SQLITE_CANTOPEN: return "the file could not be opened";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "permission was denied";
+    default: break;
+    }
+    return db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+}
+
+bool DataControl::Open(std::string& reason)
+{
+    table_ = FindTable(source_);
+    if (!table_) {
+        reason = "the file has no table \"" + source_ + "\" that this program keeps";
+        return false;
+    }
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = SqlReason(rc);
+        Close();
+        return false;
+    }
+    openPath_ = path_;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+
+    const std::string t = Quoted(table_->name);
+    const std::string cols = ColumnList(*table_);
+    std::string marks;
+    for (size_t i = 0; i < table_->columns.size(); ++i) marks += i ? ", ?" : "?";
+    const std::pair<sqlite3_stmt**, std::string> texts[] = {
+        {&begin_, "BEGIN"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&dataVersion_, "PRAGMA data_version"},
+        {&selectNames_, "SELECT rowid, " + Quoted(table_->columns[0].name) + " FROM " + t + " ORDER BY rowid"},
+        {&selectRow_, "SELECT " + cols + " FROM " + t + " WHERE rowid = ?"},
+        {&insert_, "INSERT INTO " + t + " (" + cols + ") VALUES (" + marks + ")"},
+        {&delete_, "DELETE FROM " + t + " WHERE rowid = ?"},
+    };
+    for (const auto& [slot, sql] : texts) {
+        rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string engine = sqlite3_errmsg(db_);
+            const int code = rc & 0xFF;
+            reason = code == SQLITE_ERROR
+                         ? "the file holds no complete table \"" + std::string(table_->name) + "\" (" + engine + ")"
+                         : SqlReason(rc);
+            Close();
+            return false;
+        }
+        statements_.push_back(*slot);
+    }
+    return true;
+}
+
+bool DataControl::LoadRows(std::string& reason)
+{
+    ClearRows();
+    int rc = Run(begin_);
+    int64_t version = -1;
+    if (rc == SQLITE_DONE) {
+        rc = sqlite3_step(dataVersion_);
+        if (rc == SQLITE_ROW) {
+            version = sqlite3_column_int64(dataVersion_, 0);
+            rc = SQLITE_DONE;
+        }
+        sqlite3_reset(dataVersion_);
+    }
+    if (rc == SQLITE_DONE) {
+        while ((rc = sqlite3_step(selectNames_)) == SQLITE_ROW) {
+            Entry e{sqlite3_column_int64(selectNames_, 0), names_.size(), 0, false};
+            if (sqlite3_column_type(selectNames_, 1) == SQLITE_NULL) {
+                e.null = true;
+            } else {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(selectNames_, 1));
+                const int n = sqlite3_column_bytes(selectNames_, 1);
+                if (p) names_.append(p, static_cast<size_t>(n));
+                e.length = static_cast<uint32_t>(n);
+            }
+            entries_.push_back(e);
+        }
+        sqlite3_reset(selectNames_);
+    }
+    if (rc == SQLITE_DONE) rc = Run(commit_);
+    if (rc != SQLITE_DONE) {
+        reason = SqlReason(rc);
+        if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+        ClearRows();
+        return false;
+    }
+    loadedDataVersion_ = version;
+    loadedChanges_ = sqlite3_total_changes64(db_);
+    rowsValid_ = true;
+    ++tableReads_;
+    return true;
+}
+
+void DataControl::Refresh()
+{
+    CancelPending();
+    attemptReported_ = false;
+    onDeleted_ = false;
+    pos_ = 0;
+    cachedRowid_ = -1;
+
+    std::string reason;
+    FileStamp stamp;
+    if (path_.empty()) {
+        Close();
+        Fail(Operation::Read, "no database file was named");
+        return;
+    }
+    if (!StatFile(stamp, reason)) {
+        Close();
+        Fail(Operation::Read, reason);
+        return;
+    }
+    // Another file, another table, or the same path now naming a different file: start afresh.
+    if (db_ && (openPath_ != path_ || !table_ || !EqualIgnoringCase(table_->name, source_) ||
+                !loadedStamp_.SameFile(stamp))) {
+        Close();
+    }
+    if (!db_ && !Open(reason)) {
+        Fail(Operation::Read, reason);
+        return;
+    }
+
+    if (rowsValid_ && loadedStamp_.SameContent(stamp) && sqlite3_total_changes64(db_) == loadedChanges_) {
+        int rc = sqlite3_step(dataVersion_);
+        const int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
+        sqlite3_reset(dataVersion_);
+        if (rc == SQLITE_ROW && version == loadedDataVersion_) {
+            lastReadFailure_.clear();
+            return;  // nothing has changed since the rows were read
+        }
+        if (rc != SQLITE_ROW) {
+            ClearRows();
+            Fail(Operation::Read, SqlReason(rc));
+            return;
+        }
+    }
+    loadedStamp_ = stamp;
+    if (!LoadRows(reason)) {
+        Fail(Operation::Read, reason);
+        return;
+    }
+    lastReadFailure_.clear();
+    if (sqlite3_db_readonly(db_, "main") == 1 && !readOnlyWarned_) {
+        readOnlyWarned_ = true;
+        Report("The stored " + std::string(table_->noun) +
+               "s can be used, but changes to them cannot be saved.\n\nFile: " + path_ +
+               "\nReason: the file is read-only.");
+    }
+}
+
+void DataControl::CancelPending()
+{
+    pending_ = Pending::None;
+    buffer_.clear();
+    dirty_.clear();
+    refused_ = false;
+}
+
+void DataControl::MoveFirst()
+{
+    CancelPending();
+    onDeleted_ = false;
+    pos_ = 0;
+}
+
+void DataControl::MoveNext()
+{
+    CancelPending();
+    if (onDeleted_) {
+        onDeleted_ = false;  // the row after the deleted one has moved into its place
+    } else if (pos_ < entries_.size()) {
+        ++pos_;
+    }
+}
+
+bool DataControl::Eof() const { return pos_ >= entries_.size(); }
+
+bool DataControl::HasCurrentRow() const
+{
+    return pending_ == Pending::Adding || (!onDeleted_ && pos_ < entries_.size());
+}
+
+std::string_view DataControl::NameAt(size_t index) const
+{
+    const Entry& e = entries_[index];
+    return std::string_view(names_).substr(e.offset, e.length);
+}
+
+std::optional<std::string_view> DataControl::Name() const
+{
+    if (pending_ != Pending::None) {
+        const FieldValue& v = buffer_[0];
+        if (v.kind == FieldValue::Kind::Null) return std::nullopt;
+        return std::string_view(v.text);
+    }
+    if (!HasCurrentRow() || entries_[pos_].null) return std::nullopt;
+    return NameAt(pos_);
+}
+
+const TableDef* DataControl::Def() const { return table_ ? table_ : FindTable(source_); }
+
+std::string DataControl::Noun() const
+{
+    const TableDef* t = Def();
+    return t ? std::string(t->noun) : std::string("record");
+}
+
+int DataControl::ColumnIndex(std::string_view column) const
+{
+    const TableDef* t = Def();
+    return t ? t->ColumnIndex(column) : -1;
+}
+
+const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
+{
+    const int64_t rowid = entries_[index].rowid;
+    if (cachedRowid_ == rowid) return &cachedRow_;
+    sqlite3_bind_int64(selectRow_, 1, rowid);
+    int rc = sqlite3_step(selectRow_);
+    if (rc == SQLITE_ROW) {
+        cachedRow_.clear();
+        for (int i = 0; i < sqlite3_column_count(selectRow_); ++i) cachedRow_.push_back(ColumnValue(selectRow_, i));
+        cachedRowid_ = rowid;
+        rc = SQLITE_DONE;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_NOTFOUND;  // removed by another copy of the program since the refresh
+    }
+    sqlite3_reset(selectRow_);
+    sqlite3_clear_bindings(selectRow_);
+    if (rc == SQLITE_DONE) return &cachedRow_;
+    if (rc != SQLITE_NOTFOUND) Fail(Operation::Read, SqlReason(rc));
+    return nullptr;
+}
+
+std::optional<FieldValue> DataControl::Read(int column)
+{
+    if (!table_ || column < 0 || column >= static_cast<int>(table_->columns.size())) return std::nullopt;
+    const auto c = static_cast<size_t>(column);
+    if (pending_ != Pending::None) return buffer_[c];
+    if (!HasCurrentRow()) return std::nullopt;
+    if (c == 0) {
+        FieldValue v;
+        if (!entries_[pos_].null) {
+            v.kind = FieldValue::Kind::Text;
+            v.text = NameAt(pos_);
+        }
+        return v;
+    }
+    const auto* row = FetchRow(pos_);
+    if (!row) return std::nullopt;
+    return (*row)[c];
+}
+
+bool DataControl::CanWrite(Operation op, bool onCurrentRow)
+{
+    attemptReported_ = false;
+    CancelPending();
+    if (!db_ || !rowsValid_) {
+        Fail(op, "the database file could not be opened");
+        return false;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        Fail(op, "the file is read-only");
+        return false;
+    }
+    if (onCurrentRow && !HasCurrentRow()) {
+        Fail(op, "there is no current " + Noun() + (op == Operation::Delete ? " to delete" : " to change"));
+        return false;
+    }
+    return true;
+}
+
+bool DataControl::AddNew()
+{
+    if (!CanWrite(Operation::Save, false)) return false;
+    pending_ = Pending::Adding;
+    buffer_.assign(table_->columns.size(), FieldValue{});
+    dirty_.assign(table_->columns.size(), false);
+    addedAtEnd_ = Eof();
+    return true;
+}
+
+bool DataControl::Edit()
+{
+    if (!CanWrite(Operation::Save, true)) return false;
+    const auto* row = FetchRow(pos_);
+    if (!row) {
+        Fail(Operation::Save, "it was removed by another copy of the program");
+        return false;
+    }
+    pending_ = Pending::Editing;
+    buffer_ = *row;
+    dirty_.assign(table_->columns.size(), false);
+    return true;
+}
+
+bool DataControl::Write(int column, std::string_view text)
+{
+    if (pending_ == Pending::None) {
+        Fail(Operation::Save, "no " + Noun() + " was being added or changed");
+        return false;
+    }
+    if (column < 0 || column >= static_cast<int>(buffer_.size())) {
+        refused_ = true;
+        Fail(Operation::Save, "the table has no such column");
+        return false;
+    }
+    const auto c = static_cast<size_t>(column);
+    FieldValue v;
+    if (table_->columns[c].kind == ColumnKind::Number) {
+        const LenientResult n = LenientConvert(text);
+        if (!IsNumeric(text) || n.overflow) {
+            refused_ = true;
+            Fail(Operation::Save, "the value \"" + std::string(text) + "\" for " + std::string(table_->columns[c].name) +
+                                      " is not a number that can be stored");
+            return false;
+        }
+        v.kind = FieldValue::Kind::Number;
+        v.number = n.value;
+    } else {
+        v.kind = FieldValue::Kind::Text;
+        v.text = text;
+    }
+    buffer_[c] = std::move(v);
+    dirty_[c] = true;
+    return true;
+}
+
+bool DataControl::StorePending(std::string& reason)
+{
+    int rc = SQLITE_DONE;
+    if (pending_ == Pending::Adding) {
+        for (size_t i = 0; i < buffer_.size() && rc == SQLITE_DONE; ++i) {
+            if (Bind(insert_, static_cast<int>(i) + 1, buffer_[i]) != SQLITE_OK) rc = SQLITE_ERROR;
+        }
+        if (rc == SQLITE_DONE) rc = Run(insert_);
+        sqlite3_reset(insert_);
+        sqlite3_clear_bindings(insert_);
+        if (rc != SQLITE_DONE) {
+            reason = SqlReason(rc);
+            return false;
+        }
+        Entry e{sqlite3_last_insert_rowid(db_), names_.size(), 0, buffer_[0].kind == FieldValue::Kind::Null};
+        names_ += buffer_[0].text;
+        e.length = static_cast<uint32_t>(buffer_[0].text.size());
+        entries_.push_back(e);
+        if (addedAtEnd_) pos_ = entries_.size();
+        return true;
+    }
+
+    // Only the columns written are set, so that another type's values stay as they were.
+    std::string sql;
+    for (size_t i = 0; i < buffer_.size(); ++i) {
+        if (dirty_[i]) sql += (sql.empty() ? "" : ", ") + Quoted(table_->columns[i].name) + " = ?";
+    }
+    if (sql.empty()) return true;
+    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + " WHERE rowid = ?";
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    int index = 1;
+    for (size_t i = 0; i < buffer_.size() && rc == SQLITE_OK; ++i) {
+        if (dirty_[i]) rc = Bind(st, index++, buffer_[i]);
+    }
+    const int64_t rowid = entries_[pos_].rowid;
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, index, rowid);
+    if (rc == SQLITE_OK) rc = Run(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        reason = SqlReason(rc);
+        return false;
+    }
+    if (sqlite3_changes64(db_) != 1) {
+        reason = "it was removed by another copy of the program";
+        return false;
+    }
+    if (dirty_[0]) {
+        Entry& e = entries_[pos_];
+        e.null = buffer_[0].kind == FieldValue::Kind::Null;
+        e.offset = names_.size();
+        e.length = static_cast<uint32_t>(buffer_[0].text.size());
+        names_ += buffer_[0].text;
+    }
+    if (cachedRowid_ == rowid) cachedRowid_ = -1;
+    return true;
+}
+
+bool DataControl::Update()
+{
+    if (pending_ == Pending::None) {
+        Fail(Operation::Save, "no " + Noun() + " was being added or changed");
+        return false;
+    }
+    if (refused_) {
+        CancelPending();  // the refusal was reported when the value was written
+        return false;
+    }
+    std::string reason;
+    const bool stored = StorePending(reason);
+    CancelPending();
+    if (!stored) Fail(Operation::Save, reason);
+    return stored;
+}
+
+bool DataControl::Delete()
+{
+    if (!CanWrite(Operation::Delete, true)) return false;
+    const int64_t rowid = entries_[pos_].rowid;
+    sqlite3_bind_int64(delete_, 1, rowid);
+    const int rc = Run(delete_);
+    if (rc != SQLITE_DONE) {
+        Fail(Operation::Delete, SqlReason(rc));
+        return false;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos_));
+    onDeleted_ = true;
+    if (cachedRowid_ == rowid) cachedRowid_ = -1;
+    return true;
+}
+
+void DataControl::Fail(Operation op, const std::string& reason)
+{
+    const std::string noun = Noun();
+    std::string what;
+    switch (op) {
+    case Operation::Read: what = "The stored " + noun + "s could not be read."; break;
+    case Operation::Save: what = "The " + noun + " was not saved."; break;
+    case Operation::Delete: what = "The " + noun + " was not deleted."; break;
+    }
+    const std::string text = what + "\n\nFile: " + (path_.empty() ? std::string("(none)") : path_) +
+                             "\nReason: " + reason + ".";
+    // The name box refreshes at every keystroke: the same read failure is told only once
+    // until a read succeeds again.
+    if (op == Operation::Read) {
+        if (text == lastReadFailure_) {
+            attemptReported_ = true;
+            return;
+        }
+        lastReadFailure_ = text;
+    }
+    Report(text);
+}
+
+void DataControl::Report(const std::string& text)
+{
+    if (attemptReported_) return;
+    attemptReported_ = true;
+    const TableDef* t = Def();
+    const std::string title = t ? std::string(t->title) : std::string("Database");
+    if (ReportHook()) {
+        ReportHook()(title, text);
+    } else {
+        std::cerr << title << ": " << text << '\n';
+    }
+}

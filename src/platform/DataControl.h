@@ -1,0 +1,139 @@
+// The data control of the chemical and environment dialogs: a record set over one table of an
+// SQLite database file. Refresh reads the row identities and names of the whole table once and
+// serves later refreshes from them for as long as the file is unchanged (the engine's data
+// version and the file's identity tell); the other columns of a row are read when asked for.
+// Failures never throw: the record set is then empty and the error report hook is told, once
+// per attempt.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/RecordSet.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class DataControl final : public RecordSet {
+public:
+    // Shows a failure to the user; the program sets it once (a message box), tests capture it.
+    // Without one, reports go to the standard error stream.
+    using ErrorReport = std::function<void(const std::string& title, const std::string& text)>;
+    static void SetErrorReport(ErrorReport report);
+
+    // How long a statement waits for another running copy of the program to release the file.
+    static constexpr int kDefaultBusyTimeoutMs = 1500;
+
+    DataControl();
+    ~DataControl() override;
+    DataControl(const DataControl&) = delete;
+    DataControl& operator=(const DataControl&) = delete;
+
+    void SetBusyTimeout(int milliseconds);
+
+    // How many refreshes read the table from the file; the others reused the rows already read.
+    long TableReads() const { return tableReads_; }
+
+    void SetDatabaseName(const std::string& path) override;
+    void SetRecordSource(const std::string& table) override;
+    void Refresh() override;
+    void MoveFirst() override;
+    void MoveNext() override;
+    bool Eof() const override;
+    bool HasCurrentRow() const override;
+    std::optional<std::string_view> Name() const override;
+    int ColumnIndex(std::string_view column) const override;
+    std::optional<FieldValue> Read(int column) override;
+    bool Write(int column, std::string_view text) override;
+    bool AddNew() override;
+    bool Edit() override;
+    bool Update() override;
+    bool Delete() override;
+
+    // The known table of a record-source name (compared ignoring case); nullptr for any other.
+    static const TableDef* FindTable(std::string_view table);
+
+    // Creates a new database file holding the empty table `table`; false, with the reason in
+    // `error`, when the file exists already or cannot be made.
+    static bool CreateDatabase(const std::string& path, std::string_view table, std::string& error);
+
+private:
+    struct FileStamp {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = -1;
+        timespec mtime{};
+        bool SameFile(const FileStamp& o) const { return dev == o.dev && ino == o.ino; }
+        bool SameContent(const FileStamp& o) const;
+    };
+    struct Entry {
+        int64_t rowid;
+        size_t offset;  // of the name in names_
+        uint32_t length;
+        bool null;
+    };
+    enum class Pending { None, Adding, Editing };
+    enum class Operation { Read, Save, Delete };
+
+    bool Open(std::string& reason);
+    void Close();
+    bool LoadRows(std::string& reason);
+    void ClearRows();
+    bool StatFile(FileStamp& stamp, std::string& reason) const;
+    const std::vector<FieldValue>* FetchRow(size_t index);
+    const TableDef* Def() const;
+    std::string Noun() const;
+    void CancelPending();
+    bool CanWrite(Operation op, bool onCurrentRow);
+    bool StorePending(std::string& reason);
+    std::string SqlReason(int rc) const;
+    void Fail(Operation op, const std::string& reason);
+    void Report(const std::string& text);
+    std::string_view NameAt(size_t index) const;
+
+    std::string path_;
+    std::string source_;
+    std::string openPath_;
+    const TableDef* table_ = nullptr;
+    sqlite3* db_ = nullptr;
+    int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+    std::vector<sqlite3_stmt*> statements_;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* dataVersion_ = nullptr;
+    sqlite3_stmt* selectNames_ = nullptr;
+    sqlite3_stmt* selectRow_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    bool readOnlyWarned_ = false;
+
+    // The rows as last read, and what they were read from.
+    std::vector<Entry> entries_;
+    std::string names_;
+    bool rowsValid_ = false;
+    FileStamp loadedStamp_;
+    int64_t loadedDataVersion_ = -1;
+    int64_t loadedChanges_ = -1;
+    long tableReads_ = 0;
+
+    size_t pos_ = 0;
+    bool onDeleted_ = false;
+    int64_t cachedRowid_ = -1;
+    std::vector<FieldValue> cachedRow_;
+
+    Pending pending_ = Pending::None;
+    std::vector<FieldValue> buffer_;
+    std::vector<bool> dirty_;
+    bool refused_ = false;
+    bool addedAtEnd_ = false;
+
+    bool attemptReported_ = false;
+    std::string lastReadFailure_;
+};
