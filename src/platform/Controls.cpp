@@ -1,0 +1,598 @@
+#include "platform/Controls.h"
+
+#include "platform/Forms.h"
+#include "platform/QtText.h"
+#include "platform/Screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+QColor ToQColor(OleColor colour)
+{
+    const QPalette palette = QApplication::palette();
+    switch (colour) {
+    case vbWindowBackground: return palette.color(QPalette::Base);
+    case vbWindowText: return palette.color(QPalette::Text);
+    case vbButtonFace: return palette.color(QPalette::Window);
+    case vbButtonText: return palette.color(QPalette::ButtonText);
+    default: break;
+    }
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QFont ToQFont(const Font& font)
+{
+    // The old sans face of the forms is drawn with Liberation Sans, which keeps its widths.
+    static const QString sans = [] {
+        if (QFontDatabase::families().contains("Liberation Sans")) return QString("Liberation Sans");
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont f(font.name == "MS Sans Serif" ? sans : ToQString(font.name));
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+Font BoldFont(double size)
+{
+    Font f;
+    f.size = size;
+    f.bold = true;
+    return f;
+}
+
+namespace {
+
+// Carries a control's connections and sees its focus arriving, whoever moved it.
+class ControlHook : public QObject {
+public:
+    ControlHook(QWidget* widget, std::function<void()> focusIn) : QObject(widget), focusIn_(std::move(focusIn))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) focusIn_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> focusIn_;
+};
+
+QString WithoutMnemonics(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// Real key presses, so that Change comes from the same signal as a user's typing: one edit
+// that empties the field, then one per character.
+void TypeInto(QLineEdit* edit, const std::string& text)
+{
+    if (!edit->text().isEmpty()) {
+        edit->selectAll();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &del);
+    }
+    for (const QChar c : ToQString(text)) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &key);
+    }
+}
+
+}  // namespace
+
+// ---- Control
+
+Control::Control(Container& parent, QWidget* widget, int left, int top, int width, int height, OleColor backColor,
+                 OleColor foreColor)
+    : form_(&parent.OwnerForm()),
+      widget_(widget),
+      left_(left),
+      top_(top),
+      width_(width),
+      height_(height),
+      backColor_(backColor),
+      foreColor_(foreColor)
+{
+    widget_->setParent(parent.ContainerWidget());
+    hook_ = new ControlHook(widget_, [this] { FocusEntered(); });
+    widget_->setFont(ToQFont(font_));
+    widget_->setGeometry(Screen::ToPixelsX(left), Screen::ToPixelsY(top), Screen::ToPixelsX(width),
+                         Screen::ToPixelsY(height));
+    widget_->setVisible(true);
+}
+
+Control::~Control()
+{
+    if (form_->active_ == this) form_->active_ = nullptr;
+    if (form_->default_ == this) form_->default_ = nullptr;
+    if (form_->cancel_ == this) form_->cancel_ = nullptr;
+    delete hook_.data();
+}
+
+void Control::Move(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    widget_->setGeometry(Screen::ToPixelsX(left), Screen::ToPixelsY(top), Screen::ToPixelsX(width),
+                         Screen::ToPixelsY(height));
+    Relayout();
+}
+
+void Control::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void Control::SetVisible(bool visible)
+{
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+bool Control::Usable() const
+{
+    return enabled_ && visible_ && !form_->IsUnloaded() && form_->Visible() && widget_->isEnabled() &&
+           widget_->isVisibleTo(widget_->window());
+}
+
+void Control::SetFocus()
+{
+    if (form_->IsUnloaded() || !enabled_ || !visible_ || !widget_->isEnabled() ||
+        !widget_->isVisibleTo(widget_->window()))
+        return;
+    widget_->setFocus(Qt::OtherFocusReason);
+    form_->SetActive(this);
+}
+
+bool Control::HasFocus() const { return form_->active_ == this; }
+
+void Control::FocusEntered()
+{
+    if (!form_->IsUnloaded()) form_->SetActive(this);
+}
+
+void Control::SetBackColor(OleColor colour)
+{
+    backColor_ = colour;
+    ApplyColours();
+}
+
+void Control::SetForeColor(OleColor colour)
+{
+    foreColor_ = colour;
+    ApplyColours();
+}
+
+void Control::SetFont(const Font& font)
+{
+    font_ = font;
+    widget_->setFont(ToQFont(font));
+    Relayout();
+}
+
+void Control::ApplyColours()
+{
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Window, ToQColor(backColor_));
+    p.setColor(QPalette::WindowText, ToQColor(foreColor_));
+    widget_->setPalette(p);
+}
+
+void Control::Fire(const std::function<void()>& handler) const
+{
+    if (handler && !form_->IsUnloaded()) handler();
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(Container& parent, int left, int top, int width, int height, const std::string& caption)
+    : Control(parent, new QPushButton, left, top, width, height, vbButtonFace, vbButtonText),
+      button_(static_cast<QPushButton*>(Widget()))
+{
+    QObject::connect(button_, &QPushButton::clicked, Hook(), [this] { Click(); });
+    SetCaption(caption);
+}
+
+void CommandButton::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    Relayout();
+}
+
+void CommandButton::Relayout()
+{
+    // A caption wider than the button wraps onto more lines, as the forms were drawn for.
+    const QString text = ToQString(caption_);
+    const QString plain = WithoutMnemonics(text);
+    const int room = button_->width() - 8;
+    const bool wrap = !plain.isEmpty() && QFontMetrics(button_->font()).horizontalAdvance(plain) > room;
+    if (!wrap) {
+        if (wrapped_) wrapped_->hide();
+        button_->setShortcut(QKeySequence());
+        button_->setText(text);
+        return;
+    }
+    if (!wrapped_) {
+        wrapped_ = new QLabel(button_);
+        wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        wrapped_->setAlignment(Qt::AlignCenter);
+        wrapped_->setWordWrap(true);
+        wrapped_->setTextFormat(Qt::PlainText);
+    }
+    button_->setText(QString());
+    button_->setShortcut(QKeySequence::mnemonic(text));
+    wrapped_->setText(plain);
+    wrapped_->setFont(button_->font());
+    wrapped_->setGeometry(button_->rect().adjusted(3, 3, -3, -3));
+    wrapped_->show();
+}
+
+void CommandButton::SetDefault(bool isDefault)
+{
+    button_->setDefault(isDefault);
+    FormBase& form = Parent();
+    if (isDefault)
+        form.default_ = this;
+    else if (form.default_ == this)
+        form.default_ = nullptr;
+}
+
+void CommandButton::SetCancel(bool isCancel)
+{
+    FormBase& form = Parent();
+    if (isCancel)
+        form.cancel_ = this;
+    else if (form.cancel_ == this)
+        form.cancel_ = nullptr;
+}
+
+bool CommandButton::Press()
+{
+    if (!Usable()) return false;
+    SetFocus();
+    Click();
+    return true;
+}
+
+// ---- Label
+
+Label::Label(Container& parent, int left, int top, int width, int height, const std::string& caption)
+    : Control(parent, new QLabel, left, top, width, height, vbButtonFace, vbButtonText),
+      label_(static_cast<QLabel*>(Widget()))
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    SetAlignment(Alignment::Left);
+    ApplyColours();
+    SetCaption(caption);
+}
+
+void Label::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    label_->setText(DisplayText(caption));
+}
+
+void Label::SetAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    const Qt::Alignment h = alignment == Alignment::Center  ? Qt::AlignHCenter
+                            : alignment == Alignment::Right ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+    label_->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    ApplyColours();
+}
+
+std::string Label::ShownText() const { return ToStdString(label_->text()); }
+
+void Label::ApplyColours()
+{
+    Control::ApplyColours();
+    // A label of the form's own colour lets its container show through, whatever shade the
+    // style gives a frame's inside.
+    label_->setAutoFillBackground(!transparent_ && BackColor() != vbButtonFace);
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Container& parent, int left, int top, int width, int height, const std::string& text)
+    : Control(parent, new QLineEdit, left, top, width, height, vbWindowBackground, vbWindowText),
+      edit_(static_cast<QLineEdit*>(Widget()))
+{
+    edit_->setText(ToQString(text));
+    QObject::connect(edit_, &QLineEdit::textEdited, Hook(), [this] { Fire(change_); });
+    ApplyColours();
+}
+
+std::string TextBox::Text() const { return ToStdString(edit_->text()); }
+
+void TextBox::SetText(const std::string& text)
+{
+    edit_->setText(ToQString(text));
+    Fire(change_);
+}
+
+void TextBox::Type(const std::string& text) { TypeInto(edit_, text); }
+
+// ---- Frame
+
+Frame::Frame(Container& parent, int left, int top, int width, int height, const std::string& caption)
+    : Control(parent, new QGroupBox, left, top, width, height, vbButtonFace, vbButtonText),
+      box_(static_cast<QGroupBox*>(Widget()))
+{
+    ApplyColours();
+    SetCaption(caption);
+}
+
+void Frame::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    box_->setTitle(ToQString(caption));
+}
+
+QWidget* Frame::ContainerWidget() const { return box_; }
+
+// ---- Image
+
+Image::Image(Container& parent, int left, int top, int width, int height)
+    : Control(parent, new QLabel, left, top, width, height, vbButtonFace, vbButtonText),
+      label_(static_cast<QLabel*>(Widget()))
+{
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::SetPicture(const ::Picture& picture)
+{
+    picture_ = picture;
+    Relayout();
+}
+
+void Image::SetStretch(bool stretch)
+{
+    stretch_ = stretch;
+    Relayout();
+}
+
+void Image::Relayout()
+{
+    if (picture_.IsEmpty()) {
+        label_->clear();
+        return;
+    }
+    // An icon shows at its own size (32 pixels at 96 dpi); stretched it fills the control.
+    const QSize natural(Screen::ToPixelsX(480), Screen::ToPixelsY(480));
+    const QSize size = stretch_ ? label_->size() : natural;
+    QPixmap pixmap = picture_.Icon().pixmap(size);
+    if (stretch_ && !pixmap.isNull() && pixmap.size() != size)
+        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    label_->setPixmap(pixmap);
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(Container& parent, int left, int top, int width, int height, const std::string& caption)
+    : Control(parent, new QRadioButton, left, top, width, height, vbButtonFace, vbButtonText),
+      radio_(static_cast<QRadioButton*>(Widget()))
+{
+    QObject::connect(radio_, &QRadioButton::toggled, Hook(), [this](bool checked) {
+        if (checked && !fromCode_) Fire(click_);
+    });
+    ApplyColours();
+    SetCaption(caption);
+}
+
+void OptionButton::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    radio_->setText(ToQString(caption));
+}
+
+bool OptionButton::Value() const { return radio_->isChecked(); }
+
+void OptionButton::SetValue(bool selected)
+{
+    fromCode_ = true;
+    if (selected) {
+        radio_->setChecked(true);
+    } else {
+        // An exclusive group refuses to unselect its selected button.
+        radio_->setAutoExclusive(false);
+        radio_->setChecked(false);
+        radio_->setAutoExclusive(true);
+    }
+    fromCode_ = false;
+    if (selected) Fire(click_);
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(Container& parent, int left, int top, int width, int height, const std::string& caption)
+    : Control(parent, new QCheckBox, left, top, width, height, vbButtonFace, vbButtonText),
+      check_(static_cast<QCheckBox*>(Widget()))
+{
+    QObject::connect(check_, &QCheckBox::toggled, Hook(), [this] { Fire(click_); });
+    ApplyColours();
+    SetCaption(caption);
+}
+
+void CheckBox::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    check_->setText(ToQString(caption));
+}
+
+int CheckBox::Value() const { return check_->isChecked() ? vbChecked : vbUnchecked; }
+
+void CheckBox::SetValue(int value) { check_->setChecked(value == vbChecked); }
+
+// ---- ComboBox
+
+ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, Style style, bool sorted)
+    : Control(parent, new QComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
+      combo_(static_cast<QComboBox*>(Widget())),
+      sorted_(sorted)
+{
+    combo_->setEditable(style == Editable);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMaxVisibleItems(8);
+    if (style == Editable) {
+        // No completion: the edit field holds exactly what was typed.
+        combo_->setCompleter(nullptr);
+        // textEdited comes from typing only; a pick sets the text without it.
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, Hook(), [this] { Fire(change_); });
+    }
+    QObject::connect(combo_, &QComboBox::activated, Hook(), [this] { Fire(click_); });
+    ApplyColours();
+}
+
+std::string ComboBox::Text() const { return ToStdString(combo_->currentText()); }
+
+void ComboBox::SetText(const std::string& text)
+{
+    if (!combo_->isEditable()) {
+        combo_->setCurrentIndex(combo_->findText(ToQString(text), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        return;
+    }
+    combo_->setEditText(ToQString(text));
+    Fire(change_);
+}
+
+void ComboBox::AddItem(const std::string& item)
+{
+    const QString entry = ToQString(item);
+    int at = combo_->count();
+    if (sorted_) {
+        at = 0;
+        while (at < combo_->count() && QString::compare(combo_->itemText(at), entry, Qt::CaseInsensitive) <= 0) ++at;
+    }
+    // Adding to the list never changes what the box shows.
+    const int shown = combo_->currentIndex();
+    const QString text = combo_->currentText();
+    combo_->insertItem(at, entry);
+    if (shown < 0) combo_->setCurrentIndex(-1);
+    if (combo_->isEditable()) combo_->setEditText(text);
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= combo_->count()) return;
+    const QString text = combo_->currentText();
+    combo_->removeItem(index);
+    if (combo_->isEditable()) combo_->setEditText(text);
+}
+
+void ComboBox::Clear()
+{
+    const QString text = combo_->currentText();
+    combo_->clear();
+    if (combo_->isEditable()) combo_->setEditText(text);
+}
+
+int ComboBox::ListCount() const { return combo_->count(); }
+
+std::string ComboBox::List(int index) const { return ToStdString(combo_->itemText(index)); }
+
+int ComboBox::ListIndex() const
+{
+    if (!combo_->isEditable()) return combo_->currentIndex();
+    const int current = combo_->currentIndex();
+    if (current >= 0 && combo_->itemText(current) == combo_->currentText()) return current;
+    return combo_->findText(combo_->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+void ComboBox::SetListIndex(int index)
+{
+    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+    if (index < 0 && combo_->isEditable()) combo_->setEditText(QString());
+    Fire(click_);
+}
+
+void ComboBox::Type(const std::string& text)
+{
+    if (combo_->isEditable()) TypeInto(combo_->lineEdit(), text);
+}
+
+void ComboBox::Pick(int index)
+{
+    // What the drop-down list does when an entry is chosen in it.
+    if (index < 0 || index >= combo_->count()) return;
+    combo_->setCurrentIndex(index);
+    emit combo_->activated(index);
+}
+
+// ---- Timer
+
+Timer::Timer(Container& parent, int interval, bool enabled)
+    : form_(&parent.OwnerForm()), timer_(new QTimer), interval_(interval), enabled_(enabled)
+{
+    form_->timers_.push_back(this);
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Fire(); });
+    Restart();
+}
+
+Timer::~Timer()
+{
+    std::erase(form_->timers_, this);
+    delete timer_;
+}
+
+void Timer::SetInterval(int interval)
+{
+    interval_ = interval;
+    Restart();
+}
+
+void Timer::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Restart();
+}
+
+void Timer::Fire()
+{
+    if (handler_ && !form_->IsUnloaded()) handler_();
+}
+
+void Timer::Stop() { timer_->stop(); }
+
+void Timer::Restart()
+{
+    if (enabled_ && interval_ > 0 && !form_->IsUnloaded())
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}

@@ -1,0 +1,375 @@
+#include "platform/Forms.h"
+
+#include "platform/QtText.h"
+#include "platform/Screen.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+// The window of a form. Escape and the close box go to the form, which decides what they do.
+class FormWindow : public QDialog {
+public:
+    explicit FormWindow(FormBase* form) : form_(form) {}
+    FormBase* form_;
+    bool frameless_ = false;
+
+protected:
+    void reject() override
+    {
+        if (form_) form_->EscapePressed();
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (form_ && !form_->IsUnloaded()) form_->CloseBoxPressed();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QDialog::paintEvent(event);
+        if (!frameless_) return;
+        // A window without a title bar still shows its dialog edge.
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+
+namespace {
+
+using Registry = std::map<std::type_index, std::unique_ptr<FormBase>>;
+// Kept for the whole run (never destroyed): forms may still be discarded while the program ends.
+Registry& Loaded()
+{
+    static auto* registry = new Registry;
+    return *registry;
+}
+
+FormBase* activeForm = nullptr;
+bool programEnded = false;
+
+// Holds a discarded form until control is back in the event loop that discarded it (or
+// FlushUnloaded), so that a form can unload itself inside its own handler.
+class Sweeper : public QObject {
+public:
+    explicit Sweeper(std::unique_ptr<FormBase> form) : form_(std::move(form)) { Pending().insert(this); }
+    ~Sweeper() override { Pending().erase(this); }
+    static std::set<Sweeper*>& Pending()
+    {
+        static auto* pending = new std::set<Sweeper*>;
+        return *pending;
+    }
+
+private:
+    std::unique_ptr<FormBase> form_;
+};
+
+bool IsRegistered(const FormBase* form)
+{
+    for (const auto& entry : Loaded())
+        if (entry.second.get() == form) return true;
+    return false;
+}
+
+}  // namespace
+
+void ActivateForm(FormBase* form)
+{
+    if (form == activeForm) return;
+    activeForm = form;
+    if (form && !form->unloaded_) form->Form_Activate();
+}
+
+void LoadRegistered(FormBase& form) { form.Form_Load(); }
+
+namespace FormsDetail {
+
+FormBase* Find(std::type_index type)
+{
+    auto it = Loaded().find(type);
+    return it == Loaded().end() ? nullptr : it->second.get();
+}
+
+void Adopt(std::type_index type, std::unique_ptr<FormBase> form)
+{
+    FormBase& f = *form;
+    Loaded()[type] = std::move(form);
+    LoadRegistered(f);
+}
+
+}  // namespace FormsDetail
+
+// ---- FormBase
+
+FormBase::FormBase(std::string name, int width, int height)
+    : name_(std::move(name)), window_(new FormWindow(this)), backColor_(vbButtonFace), width_(width), height_(height)
+{
+    window_->setFont(ToQFont(Font{}));
+    window_->setAutoFillBackground(true);
+    SetBackColor(backColor_);
+    ApplyWindowFlags();
+    ApplyGeometry();
+}
+
+FormBase::~FormBase()
+{
+    window_->form_ = nullptr;
+    delete window_;
+}
+
+QWidget* FormBase::ContainerWidget() const { return window_; }
+QWidget* FormBase::Window() const { return window_; }
+
+void FormBase::SetBorderStyle(BorderStyle style)
+{
+    border_ = style;
+    ApplyWindowFlags();
+}
+
+void FormBase::SetControlBox(bool hasControlBox)
+{
+    controlBox_ = hasControlBox;
+    ApplyWindowFlags();
+}
+
+void FormBase::SetShowInTaskbar(bool show)
+{
+    showInTaskbar_ = show;
+    ApplyWindowFlags();
+}
+
+void FormBase::SetCaption(const std::string& caption)
+{
+    const bool hadTitleBar = !caption_.empty();
+    caption_ = caption;
+    window_->setWindowTitle(ToQString(caption));
+    if (hadTitleBar != !caption_.empty() && !window_->isVisible()) ApplyWindowFlags();
+}
+
+void FormBase::SetIcon(const Picture& icon)
+{
+    icon_ = icon;
+    window_->setWindowIcon(icon.Icon());
+}
+
+void FormBase::SetBackColor(OleColor colour)
+{
+    backColor_ = colour;
+    QPalette p = window_->palette();
+    p.setColor(QPalette::Window, ToQColor(colour));
+    window_->setPalette(p);
+}
+
+void FormBase::SetTabOrder(const std::vector<Control*>& order)
+{
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+void FormBase::ApplyWindowFlags(bool hasOwner)
+{
+    Qt::WindowFlags flags;
+    if (border_ == BorderStyle::Sizable) {
+        flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                Qt::WindowCloseButtonHint;
+    } else if (!controlBox_ && caption_.empty()) {
+        flags = Qt::Dialog | Qt::FramelessWindowHint;
+    } else {
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    window_->frameless_ = flags.testFlag(Qt::FramelessWindowHint);
+    // A dialog over another window stays out of the task bar anyway; one on its own is a start
+    // window (no title bar) or a tool window.
+    if (!showInTaskbar_ && !hasOwner && border_ == BorderStyle::FixedDialog)
+        flags = (flags & ~Qt::WindowType_Mask) | (window_->frameless_ ? Qt::SplashScreen : Qt::Tool);
+    if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
+}
+
+void FormBase::ApplyGeometry()
+{
+    const QSize size(Screen::ToPixelsX(width_), Screen::ToPixelsY(height_));
+    if (border_ == BorderStyle::FixedDialog) {
+        window_->setFixedSize(size);
+    } else {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (state_ == WindowState::Normal) window_->resize(size);
+    }
+    if (state_ == WindowState::Normal || !window_->isVisible())
+        window_->move(Screen::ToPixelsX(left_), Screen::ToPixelsY(top_));
+}
+
+void FormBase::Move(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    ApplyGeometry();
+}
+
+void FormBase::CenterOnScreen() { Move((Screen::Width() - width_) / 2, (Screen::Height() - height_) / 2); }
+
+void FormBase::SetWindowState(WindowState state)
+{
+    state_ = state;
+    if (!window_->isVisible()) return;
+    if (state == WindowState::Maximized)
+        ShowMaximized();
+    else
+        window_->showNormal();
+}
+
+void FormBase::ShowMaximized()
+{
+    // Without a window manager nothing maximises a window, so it first takes the work area.
+    if (!window_->isMaximized()) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+    }
+    window_->show();
+    window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+}
+
+bool FormBase::Visible() const { return window_->isVisible(); }
+
+void FormBase::Show(ShowStyle style)
+{
+    if (unloaded_) return;
+    FormBase* caller = activeForm;
+    const bool modal = style == ShowStyle::Modal;
+    if (modal && modal_ && Visible()) return;
+    if (modal) {
+        if (Visible()) window_->hide();
+        modal_ = true;
+        window_->setWindowModality(Qt::ApplicationModal);
+    }
+    ApplyWindowFlags(caller && caller != this);
+    ApplyGeometry();
+    if (caller && caller != this) {
+        window_->winId();
+        if (QWindow* own = window_->windowHandle()) own->setTransientParent(caller->window_->windowHandle());
+    }
+    if (state_ == WindowState::Maximized)
+        ShowMaximized();
+    else
+        window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (caller != this) previous_ = caller;
+    ActivateForm(this);
+    if (!modal) return;
+
+    if (TestSeam::Active()) {
+        // No nested loop in tests: the queued script works the form, or the test does next.
+        if (auto script = TestSeam::TakeModalScript(typeid(*this), name_)) {
+            script();
+            if (!unloaded_ && Visible()) TestSeam::ReportProblem(name_ + " is still shown after its script");
+        }
+        return;
+    }
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+}
+
+void FormBase::Hide()
+{
+    if (!window_->isHidden()) window_->hide();
+    if (modal_) {
+        modal_ = false;
+        window_->setWindowModality(Qt::NonModal);
+    }
+    if (modalLoop_) modalLoop_->exit();
+    if (activeForm == this) {
+        // The window that was active before this one was shown becomes active again.
+        FormBase* back = previous_ && IsRegistered(previous_) && previous_->Visible() ? previous_ : nullptr;
+        activeForm = nullptr;
+        ActivateForm(back);
+    }
+}
+
+void FormBase::SetActive(Control* control)
+{
+    if (active_ == control) return;
+    Control* old = active_;
+    active_ = control;
+    if (old) old->Fire(old->lostFocus_);
+    if (active_ == control && control) control->Fire(control->gotFocus_);
+}
+
+void FormBase::EscapePressed()
+{
+    if (cancel_ && !unloaded_) cancel_->Press();
+}
+
+void FormBase::CloseBoxPressed() { EscapePressed(); }
+
+void FormBase::SendKey(int qtKey)
+{
+    QWidget* target = active_ && active_->Widget()->isVisibleTo(window_) ? active_->Widget() : window_;
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void FormBase::PressCloseBox() { window_->close(); }
+
+void FormBase::Discard()
+{
+    unloaded_ = true;
+    for (Timer* t : timers_) t->Stop();
+    Hide();
+    if (activeForm == this) activeForm = nullptr;
+}
+
+// ---- lifetime
+
+void Unload(FormBase& form)
+{
+    auto find = [&form] {
+        return std::find_if(Loaded().begin(), Loaded().end(),
+                            [&form](const auto& entry) { return entry.second.get() == &form; });
+    };
+    if (find() == Loaded().end() || form.unloading_) return;
+    form.unloading_ = true;
+    form.Form_Unload();
+    auto it = find();
+    if (it == Loaded().end()) return;
+    std::unique_ptr<FormBase> owned = std::move(it->second);
+    Loaded().erase(it);
+    form.Discard();
+    (new Sweeper(std::move(owned)))->deleteLater();
+}
+
+void UnloadAll()
+{
+    while (!Loaded().empty()) Unload(*Loaded().begin()->second);
+}
+
+void FlushUnloaded()
+{
+    while (!Sweeper::Pending().empty()) delete *Sweeper::Pending().begin();
+}
+
+void EndProgram()
+{
+    programEnded = true;
+    UnloadAll();
+    QCoreApplication::exit(0);
+}
+
+bool ProgramEnded() { return programEnded; }

@@ -1,0 +1,43 @@
+#include "platform/MsgBox.h"
+
+#include "platform/QtText.h"
+#include "platform/Screen.h"
+#include "platform/TestSeam.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int MsgBox(const std::string& text, int style, const std::string& title)
+{
+    if (TestSeam::Active()) return TestSeam::TakeMsgBoxAnswer({text, style, title});
+
+    QMessageBox box(IconOf(style), ToQString(title), DisplayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = nullptr;
+    if ((style & 7) == 1) cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel ? cancel : ok);
+    // The question is asked with the normal pointer, and the handler's pointer comes back after.
+    const bool hourglass = Screen::IsHourglass();
+    Screen::DefaultPointer();
+    box.exec();
+    if (hourglass) Screen::Hourglass();
+    return cancel && box.clickedButton() == static_cast<QAbstractButton*>(cancel) ? vbCancel : vbOK;
+}
