@@ -1,8 +1,21 @@
 // Partivo: fugacity-based environmental equilibrium partitioning of one chemical over a model environment.
-#include <cstdio>
+#include "core/DeclCalcs.h"
+#include "core/frmSplash.h"
+#include "platform/Forms.h"
+#include "platform/QtText.h"
 
-int main()
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    std::puts("Partivo: the windows are not built yet.");
-    return 0;
+    QApplication app(argc, argv);
+    // The program ends by its Quit, not when a window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    DeclCalcs::ProgramFolder = ToStdString(QCoreApplication::applicationDirPath());
+
+    Form<frmSplash>().Show();
+    const int result = QApplication::exec();
+    UnloadAll();
+    FlushUnloaded();
+    return result;
 }

@@ -1,0 +1,90 @@
+#include "core/frmEmis.h"
+
+#include "core/DeclCalcs.h"
+#include "core/DialogLook.h"
+#include "core/ErrMsgs.h"
+#include "core/Module1_ui.h"
+#include "core/NumberRules.h"
+#include "core/frmMain.h"
+#include "platform/MsgBox.h"
+#include "platform/Screen.h"
+
+#include <cmath>
+
+frmEmis::frmEmis() : FormBase("frmEmis", 5010, 2355)
+{
+    SetShowInTaskbar(false);
+    MakeTitleStrip(Label1);
+    for (CommandButton* b : {&cmdEmOK, &cmdCanc, &cmdHelp}) b->SetFont(BoldFont(8.25));
+    cmdEmOK.SetDefault(true);
+    cmdCanc.SetCancel(true);
+    SetTabOrder({&txtEmission, &cmdEmOK, &cmdCanc, &cmdHelp});
+
+    txtEmission.OnChange([this] { txtEmission.SetBackColor(vbWindowBackground); });
+    cmdEmOK.OnClick([this] { cmdEmOK_Click(); });
+    cmdCanc.OnClick([this] { cmdCanc_Click(); });
+    cmdHelp.OnClick([this] { cmdHelp_Click(); });
+}
+
+void frmEmis::Form_Load()
+{
+    Screen::Hourglass();
+    CenterOnScreen();
+    txtEmission.SetText("100000");
+    DeclCalcs::SaveForm = true;
+    Module1::SaveRestoreEmis();
+    Screen::DefaultPointer();
+}
+
+void frmEmis::Reject(bool empty, const std::string& title, const std::string& text)
+{
+    // Emptying runs Change, which clears a highlight; so the highlight comes after it.
+    if (empty) txtEmission.SetText("");
+    txtEmission.SetBackColor(kHighlightColour);
+    MsgBox(text, ErrMsgs::MsgExclam, title);
+    txtEmission.SetFocus();
+    DeclCalcs::ErrFound = true;
+}
+
+void frmEmis::cmdEmOK_Click()
+{
+    using namespace ErrMsgs;
+    DeclCalcs::ErrFound = false;
+    const std::string text = txtEmission.Text();
+    if (text.empty()) return Reject(false, TtlIncomplete, MsgIncomplete);
+    if (!IsNumeric(text)) return Reject(true, TtlNonNumeric, MsgNonNumeric);
+
+    const LenientResult converted = LenientConvert(text);
+    if (converted.overflow) return Reject(true, TtlBounds, MsgExponent);
+    ValTemp = converted.value;
+    const double magnitude = std::fabs(ValTemp);
+    if (ValTemp != 0 && (magnitude > 3e38 || magnitude < 3e-38)) return Reject(true, TtlBounds, MsgExponent);
+    if (ValTemp < 0) return Reject(true, TtlNegative, MsgNegative);
+    if (ValTemp == 0) return Reject(true, TtlZero, MsgZero);
+
+    DeclCalcs::EmisKg = static_cast<float>(Val(text));
+    Hide();
+    frmMain& main = Form<frmMain>();
+    main.Image4.SetVisible(true);
+    main.cmdRunSm.SetEnabled(true);
+    main.cmdRunSm.SetFocus();
+}
+
+void frmEmis::cmdCanc_Click()
+{
+    DeclCalcs::RestoreForm = true;
+    Module1::SaveRestoreEmis();
+    Hide();
+    frmMain& main = Form<frmMain>();
+    if (main.Image4.Visible()) main.cmdRunSm.SetFocus();
+}
+
+void frmEmis::cmdHelp_Click()
+{
+    Label1.SetBackColor(kTitleGreyColour);
+    DeclCalcs::HelpTopic = "EMISSIONS";
+    // frmHelp2 opens here, modally, once it exists; its Close sets the title strip back and
+    // clears HelpTopic. Until then both happen at once.
+    Label1.SetBackColor(kTitleColour);
+    DeclCalcs::HelpTopic.clear();
+}
