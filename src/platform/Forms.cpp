@@ -267,8 +267,10 @@ void FormBase::Show(ShowStyle style)
         ShowMaximized();
     else
         window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (QGuiApplication::platformName() != "offscreen") {
+        window_->raise();
+        window_->activateWindow();
+    }
     if (caller != this) previous_ = caller;
     ActivateForm(this);
     if (!modal) return;
@@ -314,7 +316,8 @@ void FormBase::SetActive(Control* control)
 
 void FormBase::EscapePressed()
 {
-    if (cancel_ && !unloaded_) cancel_->Press();
+    // The key runs the button's Click without moving the focus to it.
+    if (cancel_ && !unloaded_ && cancel_->Usable()) cancel_->Click();
 }
 
 void FormBase::CloseBoxPressed() { EscapePressed(); }

@@ -21,6 +21,18 @@ std::vector<std::string> problems;
 void Activate() { active = true; }
 bool Active() { return active; }
 
+void Reset()
+{
+    msgAnswers.clear();
+    msgAsked.clear();
+    unanswered = 0;
+    saveAnswers.clear();
+    saveAsked.clear();
+    scripts.clear();
+    modalShown.clear();
+    problems.clear();
+}
+
 void QueueMsgBoxAnswer(int answer) { msgAnswers.push_back(answer); }
 const std::vector<AskedMsgBox>& MsgBoxes() { return msgAsked; }
 void ClearMsgBoxes() { msgAsked.clear(); }

@@ -14,6 +14,8 @@ namespace TestSeam {
 
 void Activate();
 bool Active();
+// Forgets every queued answer and script and everything recorded (it stays active).
+void Reset();
 
 // Message boxes, in the order asked.
 struct AskedMsgBox {

@@ -1,0 +1,467 @@
+// The forms layer: lifetime, events raised by code, keys, message boxes, the pointer, the
+// screen and the test seam, on small forms of the test's own.
+#include "platform/CommonDialog.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/QtText.h"
+#include "platform/Screen.h"
+#include "platform/TestSeam.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QCursor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> journal;  // what the handlers did, in order
+int probeLoads = 0;
+
+class frmProbe : public FormBase {
+public:
+    frmProbe() : FormBase("frmProbe", 6000, 4500)
+    {
+        txtName.OnChange([this] { journal.push_back("change:" + txtName.Text()); });
+        txtName.OnLostFocus([] { journal.push_back("lost:txtName"); });
+        txtOther.OnGotFocus([] { journal.push_back("got:txtOther"); });
+        cboName.OnChange([this] { journal.push_back("cbo-change:" + cboName.Text()); });
+        cboName.OnClick([this] { journal.push_back("cbo-click:" + cboName.Text()); });
+        chkMark.OnClick([this] { journal.push_back("chk:" + std::to_string(chkMark.Value())); });
+        cmdInFrame.OnClick([] { journal.push_back("inframe"); });
+        cmdOK.OnClick([] { journal.push_back("ok"); });
+        cmdCancel.OnClick([this] {
+            journal.push_back("cancel");
+            Hide();
+        });
+        cmdClose.OnClick([this] {
+            journal.push_back("close");
+            Unload(*this);
+            // The handler goes on after the unload without touching the form.
+            journal.push_back("after unload");
+        });
+        tmrTick.OnTimer([] { journal.push_back("tick"); });
+        cmdOK.SetDefault(true);
+        cmdCancel.SetCancel(true);
+        for (int i = 0; i < 3; ++i) optType.Add(fraType, 120, 240 + 300 * i, 1200, 255, std::to_string(i + 1));
+        optType.OnClick([](int i) { journal.push_back("opt:" + std::to_string(i)); });
+    }
+
+    TextBox txtName{*this, 120, 120, 1500, 285};
+    TextBox txtOther{*this, 1800, 120, 1500, 285};
+    ComboBox cboName{*this, 120, 600, 2000, 315, ComboBox::Editable, true};
+    Frame fraType{*this, 120, 1100, 2500, 1500, "Type"};
+    ControlArray<OptionButton> optType;
+    CommandButton cmdInFrame{fraType, 1500, 240, 900, 375, "In"};
+    CheckBox chkMark{*this, 3000, 600, 1500, 255, "Mark"};
+    Label lblNote{*this, 3000, 1100, 2500, 600};
+    Image imgIcon{*this, 3000, 1800, 480, 480};
+    Timer tmrTick{*this, 1000};
+    CommandButton cmdOK{*this, 1200, 3600, 975, 375, "O&K"};
+    CommandButton cmdCancel{*this, 2400, 3600, 975, 375, "&Cancel"};
+    CommandButton cmdClose{*this, 3600, 3600, 975, 375, "C&lose"};
+
+    int activations = 0;
+
+protected:
+    void Form_Load() override
+    {
+        ++probeLoads;
+        txtName.SetText("loaded");
+    }
+    void Form_Activate() override { ++activations; }
+};
+
+// A dialog without a cancel button, like the identifier dialog.
+class frmNoCancel : public FormBase {
+public:
+    frmNoCancel() : FormBase("frmNoCancel", 3000, 2000) { cmdOK.OnClick([this] { Unload(*this); }); }
+    CommandButton cmdOK{*this, 120, 120, 975, 375, "O&K"};
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestSeam::Activate();
+        TestSeam::Reset();
+        journal.clear();
+        probeLoads = 0;
+    }
+    void TearDown() override
+    {
+        UnloadAll();
+        FlushUnloaded();
+        Screen::DefaultPointer();
+        Screen::SetPixelSizeForTests(0, 0);
+    }
+};
+
+TEST_F(FormsTest, FirstTouchLoadsHideKeepsUnloadDiscardsAndTheNextTouchLoadsAfresh)
+{
+    EXPECT_FALSE(IsLoaded<frmProbe>());
+    // Load runs inside the statement that touches a control, before the value is read.
+    EXPECT_EQ(Form<frmProbe>().txtName.Text(), "loaded");
+    EXPECT_EQ(probeLoads, 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"change:loaded"});
+
+    Form<frmProbe>().txtName.SetText("typed");
+    Form<frmProbe>().Show();
+    Form<frmProbe>().Hide();
+    EXPECT_TRUE(IsLoaded<frmProbe>());
+    EXPECT_FALSE(Form<frmProbe>().Visible());
+    EXPECT_EQ(Form<frmProbe>().txtName.Text(), "typed");
+    EXPECT_EQ(probeLoads, 1);
+
+    Unload<frmProbe>();
+    EXPECT_FALSE(IsLoaded<frmProbe>());
+    Unload<frmProbe>();  // unloading an unloaded form does nothing, and loads nothing
+    EXPECT_EQ(probeLoads, 1);
+    EXPECT_EQ(Form<frmProbe>().txtName.Text(), "loaded");
+    EXPECT_EQ(probeLoads, 2);
+}
+
+TEST_F(FormsTest, AFormCanUnloadItselfInsideItsOwnHandler)
+{
+    frmProbe& first = Form<frmProbe>();
+    first.Show();
+    ASSERT_TRUE(first.cmdClose.Press());
+    EXPECT_EQ(journal.back(), "after unload");
+    EXPECT_FALSE(IsLoaded<frmProbe>());
+    EXPECT_TRUE(first.IsUnloaded());
+    EXPECT_FALSE(first.Visible());
+
+    // The discarded form raises nothing any more, and a new one is a different object.
+    journal.clear();
+    first.tmrTick.Fire();
+    first.txtName.SetText("ghost");
+    EXPECT_TRUE(journal.empty());
+    frmProbe& second = Form<frmProbe>();
+    EXPECT_NE(&second, &first);
+    FlushUnloaded();
+    EXPECT_EQ(second.txtName.Text(), "loaded");
+}
+
+TEST_F(FormsTest, SettingATextRunsChangeEveryTimeAndTypingRunsItPerKey)
+{
+    frmProbe& f = Form<frmProbe>();
+    journal.clear();
+    f.txtName.SetText("Benzene");
+    f.txtName.SetText("Benzene");  // the same text again still runs Change
+    f.txtName.SetText("");
+    EXPECT_EQ(journal, (std::vector<std::string>{"change:Benzene", "change:Benzene", "change:"}));
+
+    journal.clear();
+    f.txtName.Type("ab");
+    EXPECT_EQ(journal, (std::vector<std::string>{"change:a", "change:ab"}));
+    journal.clear();
+    f.txtName.Type("c");
+    EXPECT_EQ(journal, (std::vector<std::string>{"change:", "change:c"}));
+}
+
+TEST_F(FormsTest, ComboListPickRunsClickOnceAndNoChange)
+{
+    frmProbe& f = Form<frmProbe>();
+    for (const char* name : {"toluene", "Benzene", "anthracene", "Zinc"}) f.cboName.AddItem(name);
+    ASSERT_EQ(f.cboName.ListCount(), 4);
+    // A sorted list ignores case.
+    EXPECT_EQ(f.cboName.List(0), "anthracene");
+    EXPECT_EQ(f.cboName.List(1), "Benzene");
+    EXPECT_EQ(f.cboName.List(3), "Zinc");
+    EXPECT_EQ(f.cboName.Text(), "");  // adding to the list shows nothing yet
+
+    journal.clear();
+    f.cboName.Pick(1);
+    EXPECT_EQ(journal, std::vector<std::string>{"cbo-click:Benzene"});
+    EXPECT_EQ(f.cboName.ListIndex(), 1);
+
+    // The arrow key in the box is a pick too, through Qt's own path.
+    journal.clear();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.cboName.Widget(), &down);
+    EXPECT_EQ(journal, std::vector<std::string>{"cbo-click:toluene"});
+
+    journal.clear();
+    f.cboName.SetText("toluene");
+    f.cboName.Type("x");
+    EXPECT_EQ(journal, (std::vector<std::string>{"cbo-change:toluene", "cbo-change:", "cbo-change:x"}));
+    EXPECT_EQ(f.cboName.ListIndex(), -1);
+
+    // Clearing the list keeps the edit text and raises nothing.
+    journal.clear();
+    f.cboName.Clear();
+    EXPECT_EQ(f.cboName.ListCount(), 0);
+    EXPECT_EQ(f.cboName.Text(), "x");
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(FormsTest, OptionButtonsRunClickWhenSelectedByCodeOrUser)
+{
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    journal.clear();
+    f.optType[1].SetValue(true);
+    f.optType[1].SetValue(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"opt:1", "opt:1"}));
+
+    journal.clear();
+    static_cast<QAbstractButton*>(f.optType[2].Widget())->click();
+    EXPECT_EQ(journal, std::vector<std::string>{"opt:2"});
+    EXPECT_TRUE(f.optType[2].Value());
+    EXPECT_FALSE(f.optType[1].Value());
+
+    journal.clear();
+    f.optType[2].SetValue(false);
+    EXPECT_FALSE(f.optType[2].Value());
+    EXPECT_TRUE(journal.empty());
+
+    f.chkMark.SetValue(vbChecked);
+    f.chkMark.SetValue(vbChecked);
+    f.chkMark.SetValue(vbUnchecked);
+    EXPECT_EQ(journal, (std::vector<std::string>{"chk:1", "chk:0"}));
+}
+
+TEST_F(FormsTest, ADisabledOrHiddenFrameTakesItsChildrenWithoutChangingTheirOwnState)
+{
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    ASSERT_TRUE(f.cmdInFrame.Usable());
+    f.fraType.SetEnabled(false);
+    EXPECT_TRUE(f.cmdInFrame.Enabled());
+    EXPECT_FALSE(f.cmdInFrame.Usable());
+    EXPECT_FALSE(f.cmdInFrame.Press());
+    EXPECT_TRUE(journal.empty() || journal.back() != "inframe");
+    f.fraType.SetEnabled(true);
+    EXPECT_TRUE(f.cmdInFrame.Press());
+    EXPECT_EQ(journal.back(), "inframe");
+
+    // A child disabled on its own stays disabled when its frame comes back.
+    f.cmdInFrame.SetEnabled(false);
+    f.fraType.SetEnabled(false);
+    f.fraType.SetEnabled(true);
+    EXPECT_FALSE(f.cmdInFrame.Usable());
+
+    f.fraType.SetVisible(false);
+    EXPECT_TRUE(f.optType[0].Visible());
+    EXPECT_FALSE(f.optType[0].Usable());
+}
+
+TEST_F(FormsTest, FocusMovesRunLostFocusThenGotFocus)
+{
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    f.txtName.SetFocus();
+    journal.clear();
+    f.txtOther.SetFocus();
+    EXPECT_EQ(journal, (std::vector<std::string>{"lost:txtName", "got:txtOther"}));
+    EXPECT_TRUE(f.txtOther.HasFocus());
+    EXPECT_EQ(f.ActiveControl(), &f.txtOther);
+
+    // A control that cannot take the focus does not get it.
+    f.txtName.SetEnabled(false);
+    f.txtName.SetFocus();
+    EXPECT_TRUE(f.txtOther.HasFocus());
+}
+
+TEST_F(FormsTest, EscapeAndTheCloseBoxGoToTheCancelButtonAndAreIgnoredWithoutOne)
+{
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    f.txtName.SetFocus();
+    journal.clear();
+    f.SendKey(Qt::Key_Return);
+    EXPECT_EQ(journal, std::vector<std::string>{"ok"});
+
+    f.SendKey(Qt::Key_Escape);
+    EXPECT_EQ(journal.back(), "cancel");
+    EXPECT_FALSE(f.Visible());
+    EXPECT_TRUE(f.txtName.HasFocus());  // the key does not move the focus
+
+    f.Show();
+    f.PressCloseBox();
+    EXPECT_EQ(journal.back(), "cancel");
+    EXPECT_FALSE(f.Visible());
+
+    // A disabled cancel button is not reached by the key either.
+    f.Show();
+    f.cmdCancel.SetEnabled(false);
+    journal.clear();
+    f.SendKey(Qt::Key_Escape);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(f.Visible());
+
+    frmNoCancel& plain = Form<frmNoCancel>();
+    plain.Show();
+    plain.SendKey(Qt::Key_Escape);
+    plain.PressCloseBox();
+    EXPECT_TRUE(plain.Visible());
+    EXPECT_TRUE(IsLoaded<frmNoCancel>());
+}
+
+TEST_F(FormsTest, ModalShowRunsTheQueuedScriptAndReturns)
+{
+    std::string seen;
+    WhenShownModal<frmProbe>([&seen](frmProbe& f) {
+        seen = f.txtName.Text();
+        EXPECT_TRUE(f.IsModal());
+        f.cmdCancel.Press();
+    });
+    Form<frmProbe>().Show(ShowStyle::Modal);
+    EXPECT_EQ(seen, "loaded");
+    EXPECT_FALSE(Form<frmProbe>().Visible());
+    EXPECT_FALSE(Form<frmProbe>().IsModal());
+    EXPECT_EQ(TestSeam::ModalShown(), std::vector<std::string>{"frmProbe"});
+
+    // Without a script the form stays up for the test to work.
+    Form<frmProbe>().Show(ShowStyle::Modal);
+    EXPECT_TRUE(Form<frmProbe>().Visible());
+    Form<frmProbe>().Hide();
+
+    // A script for another form is not run on this one, and is reported.
+    bool ran = false;
+    WhenShownModal<frmNoCancel>([&ran](frmNoCancel&) { ran = true; });
+    Form<frmProbe>().Show(ShowStyle::Modal);
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(TestSeam::Problems().size(), 1u);
+    TestSeam::Reset();
+}
+
+TEST_F(FormsTest, ShowingAndHidingAModalFormActivatesItsCallerAgain)
+{
+    frmProbe& caller = Form<frmProbe>();
+    caller.Show();
+    const int before = caller.activations;
+    EXPECT_GE(before, 1);
+    WhenShownModal<frmNoCancel>([](frmNoCancel& f) { f.cmdOK.Press(); });
+    Form<frmNoCancel>().Show(ShowStyle::Modal);
+    EXPECT_FALSE(IsLoaded<frmNoCancel>());
+    EXPECT_EQ(caller.activations, before + 1);
+}
+
+TEST_F(FormsTest, MessageBoxesAreAnsweredFromTheQueueAndRecordWhatTheyAsked)
+{
+    TestSeam::QueueMsgBoxAnswer(vbCancel);
+    EXPECT_EQ(MsgBox("Line one\r\nline two", 49, "Title"), vbCancel);
+    EXPECT_EQ(MsgBox("Alone", 48, "Other"), vbOK);  // nothing queued: OK, and counted
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 2u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, "Line one\r\nline two");
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 49);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Title");
+    EXPECT_EQ(TestSeam::UnansweredMsgBoxes(), 1);
+}
+
+TEST_F(FormsTest, EveryKindOfLineBreakShowsAsOneWhileTheTextKeepsItsCharacters)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"a\r\nb", "a\nb"}, {"a\nb", "a\nb"},   {"a\n\rb", "a\nb"},
+                          {"\n\rfirst", "\nfirst"}, {"a\r\n\r\nb", "a\n\nb"}, {"a\rb", "a\nb"}};
+    frmProbe& f = Form<frmProbe>();
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToStdString(DisplayText(c.stored)), c.shown);
+        f.lblNote.SetCaption(c.stored);
+        EXPECT_EQ(f.lblNote.Caption(), c.stored);
+        EXPECT_EQ(f.lblNote.ShownText(), c.shown);
+    }
+}
+
+TEST_F(FormsTest, ThePointerIsOneStateNotAStack)
+{
+    Screen::Hourglass();
+    Screen::Hourglass();
+    EXPECT_TRUE(Screen::IsHourglass());
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    Screen::DefaultPointer();
+    EXPECT_FALSE(Screen::IsHourglass());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Screen::DefaultPointer();
+    EXPECT_FALSE(Screen::IsHourglass());
+}
+
+TEST_F(FormsTest, TwipsFollowTheScreensLogicalResolution)
+{
+    const double perPixel = 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    EXPECT_DOUBLE_EQ(Screen::TwipsPerPixelX(), perPixel);
+    frmProbe& f = Form<frmProbe>();
+    EXPECT_EQ(f.txtName.Widget()->width(), static_cast<int>(std::lround(1500 / perPixel)));
+    f.txtName.Move(300, 450);
+    EXPECT_EQ(f.txtName.Left(), 300);
+    EXPECT_EQ(f.txtName.Widget()->x(), static_cast<int>(std::lround(300 / perPixel)));
+
+    Screen::SetPixelSizeForTests(1024, 768);
+    EXPECT_EQ(GetScreenRes(), "1024x768");
+    EXPECT_EQ(Screen::Width(), static_cast<int>(std::lround(1024 * perPixel)));
+    f.CenterOnScreen();
+    EXPECT_EQ(f.Left(), (Screen::Width() - 6000) / 2);
+    EXPECT_EQ(f.Top(), (Screen::Height() - 4500) / 2);
+    Screen::SetPixelSizeForTests(0, 0);
+    const QSize real = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(GetScreenRes(), std::to_string(real.width()) + "x" + std::to_string(real.height()));
+}
+
+TEST_F(FormsTest, ColoursAreBlueGreenRedAndFontsMapToTheInstalledSans)
+{
+    EXPECT_EQ(ToQColor(0x404000), QColor(0, 64, 64));
+    EXPECT_EQ(ToQColor(0xC0C000), QColor(0, 192, 192));
+    EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ToQColor(vbWindowBackground), QApplication::palette().color(QPalette::Base));
+
+    frmProbe& f = Form<frmProbe>();
+    f.lblNote.SetBackColor(0x404000);
+    f.lblNote.SetForeColor(vbWhite);
+    EXPECT_EQ(f.lblNote.Widget()->palette().color(QPalette::Window), QColor(0, 64, 64));
+    EXPECT_EQ(f.lblNote.Widget()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_TRUE(f.lblNote.Widget()->autoFillBackground());
+    f.lblNote.SetTransparent(true);
+    EXPECT_FALSE(f.lblNote.Widget()->autoFillBackground());
+
+    const QFont font = ToQFont(BoldFont(9.75));
+    EXPECT_EQ(font.family(), "Liberation Sans");
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
+    EXPECT_TRUE(font.bold());
+}
+
+TEST_F(FormsTest, PicturesLoadFromIconFilesAndAMissingOneLeavesTheImageEmpty)
+{
+    const std::string folder = ToStdString(QCoreApplication::applicationDirPath());
+    const Picture check = LoadPicture(folder + "/Images/Check.ico");
+    ASSERT_FALSE(check.IsEmpty());
+    EXPECT_EQ(check.Source(), folder + "/Images/Check.ico");
+    const Picture missing = LoadPicture(folder + "/Images/NoSuch.ico");
+    EXPECT_TRUE(missing.IsEmpty());
+
+    frmProbe& f = Form<frmProbe>();
+    auto* label = static_cast<QLabel*>(f.imgIcon.Widget());
+    f.imgIcon.SetPicture(check);
+    EXPECT_FALSE(label->pixmap().isNull());
+    EXPECT_EQ(label->pixmap().width(), Screen::ToPixelsX(480));
+    f.imgIcon.SetPicture(missing);
+    EXPECT_TRUE(label->pixmap().isNull());
+}
+
+TEST_F(FormsTest, SaveDialogTakesItsAnswerFromTheQueue)
+{
+    CommonDialog dialog;
+    dialog.DialogTitle = "Save";
+    dialog.FileName = "Sim1";
+    TestSeam::QueueSaveAnswer("/tmp/out.csv");
+    EXPECT_TRUE(dialog.ShowSave());
+    EXPECT_EQ(dialog.FileName, "/tmp/out.csv");
+    TestSeam::QueueSaveAnswer("");
+    EXPECT_FALSE(dialog.ShowSave());
+    EXPECT_EQ(dialog.FileName, "");
+    ASSERT_EQ(TestSeam::SaveDialogs().size(), 2u);
+    EXPECT_EQ(TestSeam::SaveDialogs()[0].fileName, "Sim1");
+}
+
+}  // namespace
