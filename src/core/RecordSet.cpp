@@ -49,11 +49,32 @@ void OpenTable(RecordSet& rs, const std::string& path, std::string_view table)
     rs.Refresh();
 }
 
-std::vector<std::string> ListNames(RecordSet& rs)
+void NameList::reserve(size_t names, size_t bytes)
 {
-    std::vector<std::string> names;
+    ends_.reserve(names);
+    text_.reserve(bytes);
+}
+
+void NameList::push_back(std::string_view name)
+{
+    text_ += name;
+    ends_.push_back(static_cast<uint32_t>(text_.size()));
+}
+
+std::vector<std::string> NameList::Strings() const
+{
+    std::vector<std::string> v;
+    v.reserve(size());
+    for (std::string_view n : *this) v.emplace_back(n);
+    return v;
+}
+
+NameList ListNames(RecordSet& rs)
+{
+    NameList names;
+    names.reserve(rs.RecordCount(), rs.RecordCount() * 32);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        if (auto name = rs.Name()) names.emplace_back(*name);
+        if (auto name = rs.Name()) names.push_back(*name);
     }
     rs.MoveFirst();
     return names;

@@ -4,6 +4,8 @@
 // table logic (which columns, how names are found) is written against this interface.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +61,8 @@ public:
     // True while a row is current: not at end-of-file, not on a row just deleted; during
     // AddNew the new row is current.
     virtual bool HasCurrentRow() const = 0;
+    // How many rows the record set holds.
+    virtual size_t RecordCount() const = 0;
 
     // The current row's name (first column), without copying; nullopt without a current row
     // or when the name was never written.
@@ -111,9 +115,46 @@ private:
 // Re-opens a record set on a database file and table (set file, set table, refresh).
 void OpenTable(RecordSet& rs, const std::string& path, std::string_view table);
 
+// Names in table order, kept in one block of text (a list of 100,000 names is one allocation
+// instead of 100,000).
+class NameList {
+public:
+    size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](size_t i) const
+    {
+        const size_t begin = i ? ends_[i - 1] : 0;
+        return std::string_view(text_).substr(begin, ends_[i] - begin);
+    }
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    void reserve(size_t names, size_t bytes);
+    void push_back(std::string_view name);
+    std::vector<std::string> Strings() const;
+
+    class const_iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        const_iterator(const NameList* list, size_t i) : list_(list), i_(i) {}
+        std::string_view operator*() const { return (*list_)[i_]; }
+        const_iterator& operator++() { ++i_; return *this; }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+    private:
+        const NameList* list_;
+        size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    std::string text_;
+    std::vector<uint32_t> ends_;
+};
+
 // Every row's name from the first row to the end, in table order (rows without a name are
 // left out); the first row is current again afterwards.
-std::vector<std::string> ListNames(RecordSet& rs);
+NameList ListNames(RecordSet& rs);
 
 // From the first row, stops on the first row whose name equals `name` when both are turned into
 // lower case (blanks count); false, at end-of-file, when no row has it.

@@ -121,8 +121,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     while (i < a.size() && j < b.size()) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[j]);
-        if (ca < 0x80 && cb < 0x80) {  // the common case: plain ASCII on both sides
-            if (ca != cb && LowerLetter(ca) != LowerLetter(cb)) return false;
+        if ((ca | cb) < 0x80) {  // the common case: plain ASCII on both sides
+            if (ca != cb) {
+                const unsigned la = ca | 0x20u;  // letters differ from their capital in this bit only
+                if (la != (cb | 0x20u) || la < 'a' || la > 'z') return false;
+            }
             ++i;
             ++j;
             continue;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -209,7 +210,7 @@ bool DataControl::Open(std::string& reason)
         reason = "the file has no table \"" + source_ + "\" that this program keeps";
         return false;
     }
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         reason = SqlReason(rc);
         Close();
@@ -218,6 +219,9 @@ bool DataControl::Open(std::string& reason)
     openPath_ = path_;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    // The table is read from end to end and then kept here; a small page cache serves the
+    // lookups of single rows.
+    sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
 
     const std::string t = Quoted(table_->name);
     const std::string cols = ColumnList(*table_);
@@ -263,17 +267,16 @@ bool DataControl::LoadRows(std::string& reason)
         sqlite3_reset(dataVersion_);
     }
     if (rc == SQLITE_DONE) {
+        // Room for more rows than the file can hold costs nothing until it is used, and saves
+        // the copying of a growing table.
+        const auto room = static_cast<size_t>(std::min<off_t>(loadedStamp_.size, off_t(1) << 28));
+        entries_.reserve(room / 16);
+        names_.reserve(room / 2);
         while ((rc = sqlite3_step(selectNames_)) == SQLITE_ROW) {
-            Entry e{sqlite3_column_int64(selectNames_, 0), names_.size(), 0, false};
-            if (sqlite3_column_type(selectNames_, 1) == SQLITE_NULL) {
-                e.null = true;
-            } else {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(selectNames_, 1));
-                const int n = sqlite3_column_bytes(selectNames_, 1);
-                if (p) names_.append(p, static_cast<size_t>(n));
-                e.length = static_cast<uint32_t>(n);
-            }
-            entries_.push_back(e);
+            const bool null = sqlite3_column_type(selectNames_, 1) == SQLITE_NULL;
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(selectNames_, 1));
+            const auto n = static_cast<size_t>(sqlite3_column_bytes(selectNames_, 1));
+            entries_.push_back(StoreName(sqlite3_column_int64(selectNames_, 0), p, n, null));
         }
         sqlite3_reset(selectNames_);
     }
@@ -381,6 +384,13 @@ bool DataControl::HasCurrentRow() const
     return pending_ == Pending::Adding || (!onDeleted_ && pos_ < entries_.size());
 }
 
+DataControl::Entry DataControl::StoreName(int64_t rowid, const char* name, size_t length, bool null)
+{
+    Entry e{rowid, static_cast<uint32_t>(names_.size()), null ? Entry::kNull : static_cast<uint32_t>(length)};
+    if (!null && name) names_.append(name, length);
+    return e;
+}
+
 std::string_view DataControl::NameAt(size_t index) const
 {
     const Entry& e = entries_[index];
@@ -394,7 +404,7 @@ std::optional<std::string_view> DataControl::Name() const
         if (v.kind == FieldValue::Kind::Null) return std::nullopt;
         return std::string_view(v.text);
     }
-    if (!HasCurrentRow() || entries_[pos_].null) return std::nullopt;
+    if (!HasCurrentRow() || entries_[pos_].null()) return std::nullopt;
     return NameAt(pos_);
 }
 
@@ -441,7 +451,7 @@ std::optional<FieldValue> DataControl::Read(int column)
     if (!HasCurrentRow()) return std::nullopt;
     if (c == 0) {
         FieldValue v;
-        if (!entries_[pos_].null) {
+        if (!entries_[pos_].null()) {
             v.kind = FieldValue::Kind::Text;
             v.text = NameAt(pos_);
         }
@@ -541,10 +551,9 @@ bool DataControl::StorePending(std::string& reason)
             reason = SqlReason(rc);
             return false;
         }
-        Entry e{sqlite3_last_insert_rowid(db_), names_.size(), 0, buffer_[0].kind == FieldValue::Kind::Null};
-        names_ += buffer_[0].text;
-        e.length = static_cast<uint32_t>(buffer_[0].text.size());
-        entries_.push_back(e);
+        const FieldValue& name = buffer_[0];
+        entries_.push_back(StoreName(sqlite3_last_insert_rowid(db_), name.text.data(), name.text.size(),
+                                     name.kind == FieldValue::Kind::Null));
         if (addedAtEnd_) pos_ = entries_.size();
         return true;
     }
@@ -575,11 +584,8 @@ bool DataControl::StorePending(std::string& reason)
         return false;
     }
     if (dirty_[0]) {
-        Entry& e = entries_[pos_];
-        e.null = buffer_[0].kind == FieldValue::Kind::Null;
-        e.offset = names_.size();
-        e.length = static_cast<uint32_t>(buffer_[0].text.size());
-        names_ += buffer_[0].text;
+        const FieldValue& name = buffer_[0];
+        entries_[pos_] = StoreName(rowid, name.text.data(), name.text.size(), name.kind == FieldValue::Kind::Null);
     }
     if (cachedRowid_ == rowid) cachedRowid_ = -1;
     return true;

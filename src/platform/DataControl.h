@@ -47,6 +47,7 @@ public:
     void MoveNext() override;
     bool Eof() const override;
     bool HasCurrentRow() const override;
+    size_t RecordCount() const override { return entries_.size(); }
     std::optional<std::string_view> Name() const override;
     int ColumnIndex(std::string_view column) const override;
     std::optional<FieldValue> Read(int column) override;
@@ -72,11 +73,13 @@ private:
         bool SameFile(const FileStamp& o) const { return dev == o.dev && ino == o.ino; }
         bool SameContent(const FileStamp& o) const;
     };
+    // A row as the walks see it: its identity and where its name lies in names_.
     struct Entry {
+        static constexpr uint32_t kNull = UINT32_MAX;  // length of a name never written
         int64_t rowid;
-        size_t offset;  // of the name in names_
+        uint32_t offset;
         uint32_t length;
-        bool null;
+        bool null() const { return length == kNull; }
     };
     enum class Pending { None, Adding, Editing };
     enum class Operation { Read, Save, Delete };
@@ -96,6 +99,7 @@ private:
     void Fail(Operation op, const std::string& reason);
     void Report(const std::string& text);
     std::string_view NameAt(size_t index) const;
+    Entry StoreName(int64_t rowid, const char* name, size_t length, bool null);
 
     std::string path_;
     std::string source_;

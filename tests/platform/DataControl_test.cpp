@@ -67,7 +67,7 @@ protected:
     {
         DataControl dc;
         OpenChem(dc);
-        return ListNames(dc);
+        return ListNames(dc).Strings();
     }
 
     // Runs SQL on its own connection, as another copy of the program would.
@@ -222,7 +222,7 @@ TEST_F(DataControlTest, NamesAreStoredExactlyAndFoundByTheTwoKindsOfLookup)
     }
     DataControl dc;
     OpenChem(dc);
-    const auto listed = ListNames(dc);
+    const auto listed = ListNames(dc).Strings();
     ASSERT_EQ(listed.size(), std::size(names) + 1);
     for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(listed[i], names[i]);
     EXPECT_EQ(dc.Name(), names[0]);  // the list fill moves back to the first row
@@ -290,7 +290,7 @@ TEST_F(DataControlTest, ARefusedValueStoresNothing)
     }
     DataControl dc;
     OpenChem(dc);
-    EXPECT_EQ(ListNames(dc), std::vector<std::string>{"Benzene"});
+    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Benzene"});
     EXPECT_EQ(dc.Fields("MW").Number(), 78.11);
     EXPECT_TRUE(dc.Fields("VP").IsNull());
 }
@@ -327,7 +327,7 @@ TEST_F(DataControlTest, AnEditKeepsTheColumnsItDoesNotWrite)
     ASSERT_TRUE(ChemTable::WriteRow(dc, type2));
     DataControl other;
     OpenChem(other);
-    EXPECT_EQ(ListNames(other), std::vector<std::string>{"BENZENE"});
+    EXPECT_EQ(ListNames(other).Strings(), std::vector<std::string>{"BENZENE"});
     EXPECT_EQ(other.Fields("Type").Text(), "2");
     EXPECT_EQ(other.Fields("MW").Text(), "78.2");
     EXPECT_EQ(other.Fields("S").Text(), "1780");
@@ -357,7 +357,7 @@ TEST_F(DataControlTest, ALockedFileLeavesTheRowAsItWasAndIsReported)
     ASSERT_EQ(sqlite3_exec(other, "UPDATE Chemicals SET ChemName = 'Changed'", nullptr, nullptr, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc), std::vector<std::string>{"Changed"});
+    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Changed"});
     EXPECT_EQ(dc.Fields("MW").Number(), 78.11);
 
     // While the other copy holds the file exclusively nothing can be read, and nothing stale is shown.
@@ -371,7 +371,7 @@ TEST_F(DataControlTest, ALockedFileLeavesTheRowAsItWasAndIsReported)
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc), std::vector<std::string>{"Changed"});
+    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Changed"});
 }
 
 TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
@@ -387,7 +387,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
         dc.Refresh();
     }
     EXPECT_EQ(dc.TableReads(), reads);
-    EXPECT_EQ(ListNames(dc), std::vector<std::string>{"Benzene"});
+    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Benzene"});
 
     // Another record set of this program.
     {
@@ -396,7 +396,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
         AddChem(second, "Toluene");
     }
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc), (std::vector<std::string>{"Benzene", "Toluene"}));
+    EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene"}));
 
     // Another process, through the engine.
     const pid_t child = fork();
@@ -412,7 +412,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc), (std::vector<std::string>{"Benzene", "Xylene"}));
+    EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Xylene"}));
 
     // The file replaced by another one under the same name.
     const std::string replacement = (dir_ / "other.mdb").string();
@@ -421,7 +421,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     Sql(replacement, "INSERT INTO Chemicals (ChemName, MW) VALUES ('Pyrene', 202.3)");
     fs::rename(replacement, chemPath_);
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc), std::vector<std::string>{"Pyrene"});
+    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Pyrene"});
     EXPECT_EQ(dc.Fields("MW").Number(), 202.3);
 
     // Another table of the same file set up through the same control.
@@ -524,7 +524,7 @@ TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
             DataControl::SetErrorReport([&](const std::string& t, const std::string& x) { seen.push_back({t, x}); });
             DataControl dc;
             OpenChem(dc);
-            bool ok = ListNames(dc) == std::vector<std::string>{"Benzene"} && dc.Fields("MW").Number() == 78.11;
+            bool ok = ListNames(dc).Strings() == std::vector<std::string>{"Benzene"} && dc.Fields("MW").Number() == 78.11;
             ok = ok && seen.size() == 1 && seen[0].text.find("read-only") != std::string::npos;
             ok = ok && !dc.Edit() && !dc.AddNew() && !dc.Delete() && !dc.Update();
             ok = ok && seen.size() == 4 && seen[3].text.find("was not deleted") != std::string::npos;
@@ -551,7 +551,7 @@ TEST_F(DataControlTest, EnvironmentRowsAreStoredWholeOrNotAtAll)
 
     DataControl other;
     OpenTable(other, envPath_, "Env");
-    EXPECT_EQ(ListNames(other), std::vector<std::string>{"Default"});
+    EXPECT_EQ(ListNames(other).Strings(), std::vector<std::string>{"Default"});
     EnvRecord read;
     ASSERT_TRUE(EnvTable::ReadRow(other, read));
     EXPECT_EQ(read.Values[0], "100000000000000");

@@ -31,6 +31,7 @@ public:
     }
     bool Eof() const override { return pos_ >= rows.size(); }
     bool HasCurrentRow() const override { return pending_ || !Eof(); }
+    size_t RecordCount() const override { return rows.size(); }
     std::optional<std::string_view> Name() const override
     {
         if (!HasCurrentRow()) return std::nullopt;

@@ -1,0 +1,256 @@
+// The record set over a chemical table of 100,000 rows, beside a raw scan of its name column by
+// the engine's own interface. Prints every figure as a ratio to the raw scan at the end.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/RecordSet.h"
+#include "platform/DataControl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::string& DbPath()
+{
+    static std::string path;
+    return path;
+}
+
+std::string NameOf(int i)
+{
+    static const char* kinds[] = {"chlorobenzene", "Methyl ether", "PCB congener", "Alkane", "Phenol"};
+    return "Test " + std::string(kinds[i % 5]) + " no. " + std::to_string(i);
+}
+
+// Makes the table once, in one transaction.
+bool MakeTable()
+{
+    std::string pattern = (fs::temp_directory_path() / "partivo-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return false;
+    DbPath() = pattern + "/PvChemDB.mdb";
+    std::string error;
+    if (!DataControl::CreateDatabase(DbPath(), "Chemicals", error)) {
+        std::cerr << error << '\n';
+        return false;
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(DbPath().c_str(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, MP, LogKow) "
+                       "VALUES (?, 1, ?, 25, ?, ?, ?, ?)",
+                       -1, &st, nullptr);
+    for (int i = 1; i <= kRows; ++i) {
+        const std::string name = NameOf(i);
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 2, 50 + i % 400);
+        sqlite3_bind_double(st, 3, 1e-3 * (1 + i % 997));
+        sqlite3_bind_double(st, 4, 1e-2 * (1 + i % 991));
+        sqlite3_bind_double(st, 5, -50 + i % 300);
+        sqlite3_bind_double(st, 6, 1 + (i % 60) / 10.0);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+size_t ScanNames(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ChemName FROM Chemicals", -1, &st, nullptr);
+    size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+        bytes += static_cast<size_t>(sqlite3_column_bytes(st, 0));
+    }
+    sqlite3_finalize(st);
+    return bytes;
+}
+
+// Reads every name through a connection that stays open: the yardstick of the ratios.
+void RawScan(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(ScanNames(db));
+    sqlite3_close(db);
+}
+
+// The same scan from a connection opened for it, as a first refresh has to.
+void RawScanNewConnection(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        benchmark::DoNotOptimize(ScanNames(db));
+        sqlite3_close(db);
+    }
+}
+
+void FirstRefreshAndListFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        DataControl dc;
+        OpenTable(dc, DbPath(), "Chemicals");
+        auto names = ListNames(dc);
+        if (names.size() != kRows) state.SkipWithError("rows missing");
+        benchmark::DoNotOptimize(names);
+    }
+}
+
+// A record set that has read the table once, as the name box's data control has.
+DataControl& Warm()
+{
+    static std::unique_ptr<DataControl> dc;
+    if (!dc) {
+        dc = std::make_unique<DataControl>();
+        OpenTable(*dc, DbPath(), "Chemicals");
+    }
+    return *dc;
+}
+
+void RefreshUnchanged(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    for (auto _ : state) OpenTable(dc, DbPath(), "Chemicals");
+}
+
+void ExactWalkToLast(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    dc.Refresh();
+    const std::string last = NameOf(kRows);
+    for (auto _ : state) {
+        if (!WalkToExact(dc, last)) state.SkipWithError("last name not found");
+    }
+}
+
+void SearchIgnoringCaseMiss(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    dc.Refresh();
+    for (auto _ : state) {
+        if (FindIgnoringCase(dc, "test chlorobenzene no. 0")) state.SkipWithError("found a name not stored");
+    }
+}
+
+// One keystroke in the name box: refresh and the exact walk, then the search's own re-open and
+// its walk ignoring case, both to the end of the table.
+void Keystroke(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    for (auto _ : state) {
+        dc.Refresh();
+        WalkToExact(dc, "Test chlorobenzene no. 0");
+        OpenTable(dc, DbPath(), "Chemicals");
+        FindIgnoringCase(dc, "Test chlorobenzene no. 0");
+    }
+    if (dc.TableReads() != 1) state.SkipWithError("an unchanged table was read again");
+}
+
+// Another running copy renames the last chemical; the next refresh must show it.
+void RefreshAfterOtherProcessChange(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string name = "Renamed by another copy " + std::to_string(++n);
+        // A program of its own, started afresh (this one again, told to rename).
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::string flag = "--rename-last";
+        char* args[] = {self.data(), flag.data(), DbPath().data(), const_cast<char*>(name.c_str()), nullptr};
+        pid_t child = 0;
+        int status = 1;
+        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) == 0) waitpid(child, &status, 0);
+        state.ResumeTiming();
+        dc.Refresh();
+        state.PauseTiming();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the other process failed");
+        if (!WalkToExact(dc, name)) state.SkipWithError("the change was not shown");
+        state.ResumeTiming();
+    }
+}
+
+// Keeps each benchmark's time per iteration in milliseconds for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(RawScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawScanNewConnection)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstRefreshAndListFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExactWalkToLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchIgnoringCaseMiss)->Unit(benchmark::kMillisecond);
+BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefreshAfterOtherProcessChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The other copy: renames the last row of the table.
+int RenameLast(const char* path, const char* name)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path, &db);
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE Chemicals SET ChemName = ? WHERE rowid = (SELECT max(rowid) FROM Chemicals)", -1,
+                       &st, nullptr);
+    sqlite3_bind_text(st, 1, name, -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rc == SQLITE_DONE ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--rename-last") return RenameLast(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    if (!MakeTable()) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double raw = reporter.ms.count("RawScan") ? reporter.ms["RawScan"] : 0;
+    std::cout << "\nEach figure as a ratio to one raw scan of the name column (" << raw << " ms):\n";
+    for (const auto& [name, t] : reporter.ms) {
+        std::cout << "  " << name << ": " << t << " ms = " << (raw > 0 ? t / raw : 0) << " x raw scan\n";
+    }
+    if (reporter.ms.count("FirstRefreshAndListFill") && reporter.ms.count("Keystroke") && raw > 0) {
+        const double first = reporter.ms["FirstRefreshAndListFill"] / raw;
+        const double key = reporter.ms["Keystroke"];
+        std::cout << "Targets: first refresh and list fill " << first << " x (at most 1.5 x): "
+                  << (first <= 1.5 ? "met" : "MISSED") << "; one keystroke " << key
+                  << " ms (under 5 ms and a third of a raw scan): " << (key < 5 && key < raw / 3 ? "met" : "MISSED")
+                  << '\n';
+    }
+    fs::remove_all(fs::path(DbPath()).parent_path());
+    return 0;
+}
