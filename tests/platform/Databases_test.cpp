@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "chemical_input/ChemTable.h"
+#include "core/Calculations.h"
 #include "core/DeclCalcs.h"
+#include "core/NumberRules.h"
 #include "environment_input/EnvTable.h"
 #include "platform/DataControl.h"
 
@@ -100,6 +103,57 @@ TEST_F(DatabasesTest, TheProgramFolderHoldsTheShippedEnvironmentsStandardOnesFir
     dc.MoveNext();
     EXPECT_TRUE(EnvTable::SameValues(dc, tavix));
     EXPECT_FALSE(EnvTable::SameValues(dc, def));
+}
+
+// The type-2 and type-3 versions of a chemical spread over the "Default" environment as its
+// type-1 values do.
+TEST_F(DatabasesTest, TheThreeTypesOfAShippedChemicalGiveOneDistribution)
+{
+    using namespace DeclCalcs;
+    DataControl env;
+    OpenTable(env, (ProgramFolder() / "DataFile" / "PvEnv.mdb").string(), "Env");
+    ASSERT_TRUE(WalkToExact(env, "Default"));
+    EnvRecord def;
+    ASSERT_TRUE(EnvTable::ReadRow(env, def));
+    DataControl chem;
+    OpenTable(chem, (ProgramFolder() / "DataFile" / "PvChemDB.mdb").string(), "Chemicals");
+    for (const std::string base : {"Benzene", "Naphthalene"}) {
+        std::vector<std::array<float, 8>> shares;
+        for (const std::string& name : {base, base + " (type 2)", base + " (type 3)"}) {
+            ASSERT_TRUE(WalkToExact(chem, name)) << name;
+            ChemRecord r;
+            ASSERT_TRUE(ChemTable::ReadRow(chem, r));
+            ResetAllForTests();
+            ChemType = static_cast<float>(Val(r.Type));
+            MolMass = static_cast<float>(Val(r.MW));
+            DataTemp = static_cast<float>(Val(r.PropertyTemp));
+            TempK = static_cast<float>(DataTemp + 273.15);
+            Den[1] = static_cast<float>(2938.425 / 8.314 / TempK);
+            float* type1[] = {&WatSol, &VP, &MP, &LogKow};
+            float* type2[] = {&Kaw, &Ksoil_wat, &Ksed_wat, &Kpart_wat, &BCF_Fish, &Kaer_wat};
+            float* type3[] = {&Kwat_air, &Ksoil_air, &Ksed_air, &Kpart_air, &KFish_air, &Kaer_air};
+            const auto values = ChemTable::TypeValues(r);
+            float** vars = r.Type == "1" ? type1 : r.Type == "2" ? type2 : type3;
+            for (size_t i = 0; i < values.size(); ++i) *vars[i] = static_cast<float>(Val(values[i]));
+            for (int i = 1; i <= 7; ++i) Vol[i] = static_cast<float>(Val(def.Values[i - 1]));
+            for (int i = 3; i <= 7; ++i) Den[i] = static_cast<float>(Val(def.Values[i + 4]));
+            for (int i = 3; i <= 5; ++i) OC[i] = static_cast<float>(Val(def.Values[i + 9]));
+            Den[2] = 1000;
+            Lipid = static_cast<float>(Val(def.Values[15]));
+            EmisKg = 1000;
+            CalcDistribution();
+            ASSERT_EQ(CalcFailReason, "") << name;
+            std::array<float, 8> pct{};
+            for (int i = 1; i <= 7; ++i) pct[i] = AmtPct[i];
+            shares.push_back(pct);
+        }
+        for (size_t t = 1; t < shares.size(); ++t) {
+            for (int i = 1; i <= 7; ++i) {
+                EXPECT_NEAR(shares[t][i], shares[0][i], 1e-4 * shares[0][i]) << base << " type " << t + 1 << ", compartment " << i;
+            }
+        }
+    }
+    ResetAllForTests();
 }
 
 TEST_F(DatabasesTest, TheBuildLeavesAnExistingDatabaseUntouched)
