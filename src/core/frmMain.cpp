@@ -4,7 +4,10 @@
 #include "core/DeclCalcs.h"
 #include "core/ErrMsgs.h"
 #include "core/Module1_ui.h"
+#include "core/frmAbout.h"
+#include "core/frmCalcs.h"
 #include "core/frmEmis.h"
+#include "core/frmHelp3.h"
 #include "core/frmUseID.h"
 #include "output/ResultsFile.h"
 #include "platform/MsgBox.h"
@@ -69,10 +72,8 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     cmdDiag.OnClick([this] { OpenOutputWindow(); });
     // frmCharts opens here (modally, without a pointer change) once it exists.
     cmdCharts.OnClick([] {});
-    // frmCalcs opens here once it exists.
-    cmdCalcs.OnClick([this] { OpenOutputWindow(); });
-    // frmAbout opens here once it exists.
-    cmdAbout.OnClick([this] { OpenOutputWindow(); });
+    cmdCalcs.OnClick([this] { OpenOutputWindow<frmCalcs>(); });
+    cmdAbout.OnClick([this] { OpenOutputWindow<frmAbout>(); });
     cmdPrint.OnClick([this] { cmdPrint_Click(); });
     cmdFile.OnClick([this] { cmdFile_Click(); });
     cmdNewSm.OnClick([this] { cmdNewSm_Click(); });
@@ -157,6 +158,14 @@ void frmMain::OpenInputStep(CommandButton& step)
 void frmMain::OpenOutputWindow()
 {
     Screen::Hourglass();
+    Screen::DefaultPointer();
+}
+
+template <class T>
+void frmMain::OpenOutputWindow()
+{
+    Screen::Hourglass();
+    Form<T>().Show(ShowStyle::Modal);
     Screen::DefaultPointer();
 }
 
@@ -264,9 +273,7 @@ void frmMain::cmdHelp_Click()
 {
     Screen::Hourglass();
     DeclCalcs::HelpTopic = "MAIN";
-    // frmHelp3 opens here, modally, once it exists; its Close clears HelpTopic. Until then the
-    // key is cleared at once.
-    DeclCalcs::HelpTopic.clear();
+    Form<frmHelp3>().Show(ShowStyle::Modal);
     Screen::DefaultPointer();
 }
 

@@ -58,6 +58,9 @@ protected:
 private:
     void OpenInputStep(CommandButton& step);
     void OpenOutputWindow();
+    // Hourglass, the window shown modally, default pointer once it is closed.
+    template <class T>
+    void OpenOutputWindow();
     void cmdUseID_Click();
     void cmdChemP_Click();
     void cmdEnvP_Click();
