@@ -5,6 +5,8 @@
 #include "core/ErrMsgs.h"
 #include "core/Module1_ui.h"
 #include "core/NumberRules.h"
+#include "core/HelpViewer.h"
+#include "core/frmHelp2.h"
 #include "core/frmMain.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
@@ -24,6 +26,7 @@ frmEmis::frmEmis() : FormBase("frmEmis", 5010, 2355)
     cmdEmOK.OnClick([this] { cmdEmOK_Click(); });
     cmdCanc.OnClick([this] { cmdCanc_Click(); });
     cmdHelp.OnClick([this] { cmdHelp_Click(); });
+    RegisterTitleStrip(*this, "Label1", Label1);
 }
 
 void frmEmis::Form_Load()
@@ -83,8 +86,6 @@ void frmEmis::cmdHelp_Click()
 {
     Label1.SetBackColor(kTitleGreyColour);
     DeclCalcs::HelpTopic = "EMISSIONS";
-    // frmHelp2 opens here, modally, once it exists; its Close sets the title strip back and
-    // clears HelpTopic. Until then both happen at once.
-    Label1.SetBackColor(kTitleColour);
-    DeclCalcs::HelpTopic.clear();
+    // Its Close sets the title strip back and clears HelpTopic.
+    Form<frmHelp2>().Show(ShowStyle::Modal);
 }

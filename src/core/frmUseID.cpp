@@ -2,6 +2,8 @@
 
 #include "core/DeclCalcs.h"
 #include "core/DialogLook.h"
+#include "core/HelpViewer.h"
+#include "core/frmHelp2.h"
 #include "core/frmMain.h"
 #include "platform/Screen.h"
 
@@ -17,6 +19,7 @@ frmUseID::frmUseID() : FormBase("frmUseID", 5100, 2895)
 
     cmdUseOK.OnClick([this] { cmdUseOK_Click(); });
     cmdHelp.OnClick([this] { cmdHelp_Click(); });
+    RegisterTitleStrip(*this, "lblUseID", lblUseID);
 }
 
 void frmUseID::Form_Load()
@@ -45,8 +48,6 @@ void frmUseID::cmdHelp_Click()
 {
     lblUseID.SetBackColor(kTitleGreyColour);
     DeclCalcs::HelpTopic = "USERID";
-    // frmHelp2 opens here, modally, once it exists; its Close sets the title strip back and
-    // clears HelpTopic. Until then both happen at once.
-    lblUseID.SetBackColor(kTitleColour);
-    DeclCalcs::HelpTopic.clear();
+    // Its Close sets the title strip back and clears HelpTopic.
+    Form<frmHelp2>().Show(ShowStyle::Modal);
 }

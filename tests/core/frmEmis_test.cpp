@@ -1,5 +1,6 @@
 // The emission dialog: its validation, its acceptance and its snapshot, through the main window.
 #include "core/frmEmis.h"
+#include "core/frmHelp2.h"
 #include "core/frmUseID.h"
 #include "frmTestFixture.h"
 
@@ -158,6 +159,7 @@ TEST_F(EmissionDialogTest, HelpDoesNotLeaveTheTitleStripGrey)
 {
     frmEmis& dialog = Open();
     EXPECT_EQ(dialog.Label1.BackColor(), 0x404000u);
+    WhenShownModal<frmHelp2>([](frmHelp2& help) { help.Command1.Press(); });
     ASSERT_TRUE(dialog.cmdHelp.Press());
     EXPECT_EQ(dialog.Label1.BackColor(), 0x404000u);
     EXPECT_EQ(DeclCalcs::HelpTopic, "");

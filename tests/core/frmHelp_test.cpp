@@ -6,7 +6,9 @@
 #include "core/HelpViewer.h"
 #include "core/frmHelp1.h"
 #include "core/frmHelp2.h"
+#include "core/frmEmis.h"
 #include "core/frmHelp3.h"
+#include "core/frmUseID.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -33,7 +35,8 @@ public:
 
 using ChemPropCaller = FakeCaller<"frmChemProp", "Label1">;
 
-// Every caller of the table by "form.label": loads it (when not loaded) and gives its strip.
+// Every caller of the table by "form.label": loads it (when not loaded) and gives its strip. The
+// windows that exist are the real ones.
 const std::map<std::string, std::function<Label&()>>& Callers()
 {
     static const std::map<std::string, std::function<Label&()>> callers{
@@ -43,8 +46,8 @@ const std::map<std::string, std::function<Label&()>>& Callers()
         {"frmChemParam2.Label1", []() -> Label& { return Form<FakeCaller<"frmChemParam2", "Label1">>().Strip; }},
         {"frmResults.Label1", []() -> Label& { return Form<FakeCaller<"frmResults", "Label1">>().Strip; }},
         {"frmPrint.Label1(0)", []() -> Label& { return Form<FakeCaller<"frmPrint", "Label1(0)">>().Strip; }},
-        {"frmUseID.lblUseID", []() -> Label& { return Form<FakeCaller<"frmUseID", "lblUseID">>().Strip; }},
-        {"frmEmis.Label1", []() -> Label& { return Form<FakeCaller<"frmEmis", "Label1">>().Strip; }},
+        {"frmUseID.lblUseID", []() -> Label& { return Form<frmUseID>().lblUseID; }},
+        {"frmEmis.Label1", []() -> Label& { return Form<frmEmis>().Label1; }},
         {"frmEnvParam.Label1", []() -> Label& { return Form<FakeCaller<"frmEnvParam", "Label1">>().Strip; }},
         {"frmCharts.lblTitle", []() -> Label& { return Form<FakeCaller<"frmCharts", "lblTitle">>().Strip; }},
         {"frmDbOpChem.Label3", []() -> Label& { return Form<FakeCaller<"frmDbOpChem", "Label3">>().Strip; }},
@@ -250,6 +253,51 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
         EXPECT_EQ(DeclCalcs::HelpTopic, "");
         FlushUnloaded();
     }
+}
+
+TEST_F(HelpViewerTest, HelpButtonsOpenTheirViewerOverTheCallerWhoseStripIsGreyExactlyMeanwhile)
+{
+    frmMain& main = StartProgram();
+    WhenShownModal<frmUseID>([](frmUseID& f) {
+        WhenShownModal<frmHelp2>([&f](frmHelp2& help) {
+            EXPECT_EQ(f.lblUseID.BackColor(), kTitleGreyColour);
+            EXPECT_EQ(DeclCalcs::HelpTopic, "USERID");
+            EXPECT_EQ(help.Label1.Caption(), "Help  -  Simulation ID");
+            help.Command1.Press();
+        });
+        f.cmdHelp.Press();
+        EXPECT_EQ(f.lblUseID.BackColor(), kTitleColour);
+        EXPECT_EQ(DeclCalcs::HelpTopic, "");
+        f.cmdUseOK.Press();
+    });
+    main.cmdUseID.Press();
+
+    WhenShownModal<frmEmis>([](frmEmis& f) {
+        WhenShownModal<frmHelp2>([&f](frmHelp2& help) {
+            EXPECT_EQ(f.Label1.BackColor(), kTitleGreyColour);
+            EXPECT_EQ(help.Label1.Caption(), "Help  -  Emissions");
+            help.Command1.Press();
+        });
+        f.cmdHelp.Press();
+        EXPECT_EQ(f.Label1.BackColor(), kTitleColour);
+        f.cmdCanc.Press();
+    });
+    main.cmdEmis.SetEnabled(true);  // as the chemical and environment steps would leave it
+    main.cmdEmis.Press();
+
+    WhenShownModal<frmHelp3>([](frmHelp3& help) {
+        EXPECT_EQ(DeclCalcs::HelpTopic, "MAIN");
+        EXPECT_EQ(help.Label1.Caption(), "");
+        EXPECT_EQ(ToStdString(help.RichTextBox1->FileName()), DeclCalcs::ProgramFolder + "/HelpFile/General.rtf");
+        help.cmdClose.Press();
+    });
+    main.cmdHelp.Press();
+    EXPECT_EQ(DeclCalcs::HelpTopic, "");
+    EXPECT_FALSE(Screen::IsHourglass());
+
+    EXPECT_EQ(TestSeam::ModalShown(),
+              (std::vector<std::string>{"frmUseID", "frmHelp2", "frmEmis", "frmHelp2", "frmHelp3"}));
+    EXPECT_FALSE(AnyViewerLoaded());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The simulation identifier dialog.
+#include "core/frmHelp2.h"
 #include "core/frmUseID.h"
 #include "frmTestFixture.h"
 
@@ -65,6 +66,7 @@ TEST_F(IdentifierDialogTest, HelpDoesNotLeaveTheTitleStripGrey)
     frmMain& m = StartProgram();
     ASSERT_TRUE(m.cmdUseID.Press());
     frmUseID& dialog = Form<frmUseID>();
+    WhenShownModal<frmHelp2>([](frmHelp2& help) { help.Command1.Press(); });
     ASSERT_TRUE(dialog.cmdHelp.Press());
     EXPECT_EQ(dialog.lblUseID.BackColor(), 0x404000u);
     EXPECT_EQ(DeclCalcs::HelpTopic, "");
