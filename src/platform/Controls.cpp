@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 QColor ToQColor(OleColor colour)
 {
     const QPalette palette = QApplication::palette();
@@ -201,9 +203,11 @@ void Control::SetFont(const Font& font)
 
 void Control::ApplyColours()
 {
+    // Edit fields draw on the base colour, everything else on the window colour.
+    const bool editField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QComboBox*>(widget_);
     QPalette p = widget_->palette();
-    p.setColor(QPalette::Window, ToQColor(backColor_));
-    p.setColor(QPalette::WindowText, ToQColor(foreColor_));
+    p.setColor(editField ? QPalette::Base : QPalette::Window, ToQColor(backColor_));
+    p.setColor(editField ? QPalette::Text : QPalette::WindowText, ToQColor(foreColor_));
     widget_->setPalette(p);
 }
 
@@ -300,6 +304,7 @@ void Label::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     label_->setText(DisplayText(caption));
+    Relayout();
 }
 
 void Label::SetAlignment(Alignment alignment)
@@ -309,6 +314,33 @@ void Label::SetAlignment(Alignment alignment)
                             : alignment == Alignment::Right ? Qt::AlignRight
                                                             : Qt::AlignLeft;
     label_->setAlignment(h | Qt::AlignTop);
+    Relayout();
+}
+
+void Label::Relayout()
+{
+    // The fonts drawn here run a little wider than those the forms were laid out with.
+    QRect r(Screen::ToPixelsX(Left()), Screen::ToPixelsY(Top()), Screen::ToPixelsX(Width()),
+            Screen::ToPixelsY(Height()));
+    QWidget* parent = label_->parentWidget();
+    if (parent && label_->heightForWidth(r.width()) > r.height()) {
+        const QFontMetrics metrics(label_->font());
+        int widest = 0;
+        for (const QString& line : label_->text().split('\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line) + 2);
+        const int extra = widest - r.width();
+        if (extra > 0) {
+            if (alignment_ == Alignment::Center)
+                r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+            else if (alignment_ == Alignment::Right)
+                r.setLeft(r.left() - extra);
+            else
+                r.setRight(r.right() + extra);
+            r.setLeft(std::max(r.left(), 0));
+            r.setRight(std::min(r.right(), parent->width() - 1));
+        }
+    }
+    label_->setGeometry(r);
 }
 
 void Label::SetTransparent(bool transparent)

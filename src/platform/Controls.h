@@ -182,6 +182,9 @@ public:
 
 protected:
     void ApplyColours() override;
+    // A caption too wide for its box widens the drawn label over its container, beside or
+    // around it as the alignment says (the box's place and size stay as set).
+    void Relayout() override;
 
 private:
     QLabel* label_;

@@ -18,7 +18,7 @@ std::vector<std::string> problems;
 
 }  // namespace
 
-void Activate() { active = true; }
+void Activate(bool on) { active = on; }
 bool Active() { return active; }
 
 void Reset()

@@ -12,7 +12,7 @@
 
 namespace TestSeam {
 
-void Activate();
+void Activate(bool on = true);
 bool Active();
 // Forgets every queued answer and script and everything recorded (it stays active).
 void Reset();

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -334,6 +335,31 @@ TEST_F(FormsTest, ModalShowRunsTheQueuedScriptAndReturns)
     TestSeam::Reset();
 }
 
+TEST_F(FormsTest, WithoutTheSeamAModalShowWaitsInItsOwnLoopUntilTheFormGoes)
+{
+    TestSeam::Activate(false);
+    frmProbe& f = Form<frmProbe>();
+    QTimer::singleShot(0, [&f] { f.SendKey(Qt::Key_Escape); });
+    QTimer guard;  // ends a loop that would otherwise hang the test
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&f] {
+        ADD_FAILURE() << "the modal loop did not end";
+        f.Hide();
+    });
+    guard.start(5000);
+    f.Show(ShowStyle::Modal);
+    EXPECT_EQ(journal.back(), "cancel");
+    EXPECT_FALSE(f.Visible());
+
+    // Unloaded from inside the loop, by its own handler: the form is gone, the object still safe.
+    QTimer::singleShot(0, [&f] { f.cmdClose.Press(); });
+    f.Show(ShowStyle::Modal);
+    TestSeam::Activate(true);
+    EXPECT_EQ(journal.back(), "after unload");
+    EXPECT_TRUE(f.IsUnloaded());
+    EXPECT_FALSE(IsLoaded<frmProbe>());
+}
+
 TEST_F(FormsTest, ShowingAndHidingAModalFormActivatesItsCallerAgain)
 {
     frmProbe& caller = Form<frmProbe>();
@@ -424,6 +450,10 @@ TEST_F(FormsTest, ColoursAreBlueGreenRedAndFontsMapToTheInstalledSans)
     EXPECT_TRUE(f.lblNote.Widget()->autoFillBackground());
     f.lblNote.SetTransparent(true);
     EXPECT_FALSE(f.lblNote.Widget()->autoFillBackground());
+    f.txtName.SetBackColor(0xC0C000);
+    EXPECT_EQ(f.txtName.Widget()->palette().color(QPalette::Base), QColor(0, 192, 192));
+    f.txtName.SetBackColor(vbWindowBackground);
+    EXPECT_EQ(f.txtName.Widget()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
     const QFont font = ToQFont(BoldFont(9.75));
     EXPECT_EQ(font.family(), "Liberation Sans");
