@@ -1,0 +1,333 @@
+#include "platform/Printer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLayout>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPalette>
+#include <QPicture>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+// Margin round a printed rich-text document, in the document's 96-per-inch units (half an inch).
+constexpr double kDocumentMargin = 48.0;
+// The unprintable edge a PDF page is given, as a printer has one.
+constexpr double kPdfEdgeMm = 6.35;
+
+QString FileNamePart(const QString& jobName)
+{
+    QString name = jobName.trimmed();
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+            c = u'-';
+    return name.isEmpty() ? QStringLiteral("Partivo") : name;
+}
+
+}  // namespace
+
+Printer::Printer() = default;
+
+Printer::~Printer()
+{
+    if (painter_)
+        EndDoc();
+}
+
+Printer& Printer::Shared()
+{
+    // Never destroyed: a job must not be ended after the application object is gone.
+    static Printer* const shared = new Printer;
+    return *shared;
+}
+
+void Printer::SetJobName(const QString& name) { jobName_ = name; }
+void Printer::SetOutputFile(const QString& pdfPath) { outputFile_ = pdfPath; }
+void Printer::SetFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
+
+void Printer::SetFontName(const QString& family) { fontName_ = family; }
+void Printer::SetFontSize(double points) { fontSize_ = std::clamp(points, 1.0, 400.0); }
+void Printer::SetFontBold(bool on) { bold_ = on; }
+void Printer::SetFontItalic(bool on) { italic_ = on; }
+void Printer::SetFontUnderline(bool on) { underline_ = on; }
+
+QString Printer::FallbackPath() const
+{
+    QString folder = fallbackFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);  // a failure shows when the file is opened
+    const QString base = FileNamePart(jobName_) + u' '
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString path = QDir(folder).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf"));
+    return path;
+}
+
+bool Printer::EnsurePrinter()
+{
+    if (printer_)
+        return true;
+    bool pdf = true;
+    if (!outputFile_.isEmpty()) {
+        pdfFile_ = outputFile_;
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            printerName_ = info.printerName();
+            pdf = false;
+        } else {
+            pdfFile_ = FallbackPath();
+            toFallback_ = true;
+        }
+    }
+    if (pdf) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfFile_);
+        printer_->setPageMargins(QMarginsF(kPdfEdgeMm, kPdfEdgeMm, kPdfEdgeMm, kPdfEdgeMm), QPageLayout::Millimeter);
+    }
+    printer_->setDocName(jobName_);
+    printer_->setCreator(QStringLiteral("Partivo"));
+    return true;
+}
+
+bool Printer::EnsurePainter()
+{
+    if (painter_)
+        return true;
+    if (failed_)
+        return false;
+    EnsurePrinter();
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer_.get())) {
+        failed_ = true;
+        return false;
+    }
+    painter_ = std::move(painter);
+    page_ = 1;
+    pageUsed_ = false;
+    return true;
+}
+
+double Printer::DpiX() const { return printer_->logicalDpiX(); }
+double Printer::DpiY() const { return printer_->logicalDpiY(); }
+
+QFont Printer::CurrentFont() const
+{
+    QFont font(fontName_);
+    font.setPointSizeF(fontSize_);
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
+    return font;
+}
+
+double Printer::ScaleWidth()
+{
+    EnsurePrinter();
+    return printer_->width() * kTwipsPerInch / DpiX();
+}
+
+double Printer::ScaleHeight()
+{
+    EnsurePrinter();
+    return printer_->height() * kTwipsPerInch / DpiY();
+}
+
+double Printer::TextWidth(const QString& text)
+{
+    EnsurePrinter();
+    const QFontMetricsF fm(CurrentFont(), printer_.get());
+    return fm.horizontalAdvance(text) * kTwipsPerInch / DpiX();
+}
+
+double Printer::TextHeight()
+{
+    EnsurePrinter();
+    const QFontMetricsF fm(CurrentFont(), printer_.get());
+    return fm.lineSpacing() * kTwipsPerInch / DpiY();
+}
+
+void Printer::Print(const QString& text)
+{
+    if (!EnsurePainter())
+        return;
+    if (y_ > 0 && y_ + TextHeight() > ScaleHeight())
+        NewPage();
+    const QFont font = CurrentFont();
+    painter_->setFont(font);
+    const QFontMetricsF fm(font, printer_.get());
+    const QPointF at(x_ * DpiX() / kTwipsPerInch, y_ * DpiY() / kTwipsPerInch + fm.ascent());
+    painter_->drawText(at, text);
+    x_ += fm.horizontalAdvance(text) * kTwipsPerInch / DpiX();
+    if (!text.isEmpty())
+        pageUsed_ = true;
+}
+
+void Printer::EndLine()
+{
+    x_ = 0;
+    y_ += TextHeight();
+}
+
+void Printer::PrintLine(const QString& text)
+{
+    Print(text);
+    EndLine();
+}
+
+void Printer::Tab(int column)
+{
+    EnsurePrinter();
+    const QFontMetricsF fm(CurrentFont(), printer_.get());
+    const double columnWidth = fm.averageCharWidth() * kTwipsPerInch / DpiX();
+    const double target = std::max(0, column - 1) * columnWidth;
+    if (x_ > target + 0.5)
+        EndLine();
+    x_ = target;
+}
+
+void Printer::NewPage()
+{
+    if (!EnsurePainter())
+        return;
+    if (!printer_->newPage())
+        failed_ = true;
+    ++page_;
+    pageUsed_ = false;
+    x_ = 0;
+    y_ = 0;
+}
+
+void Printer::StartPageIfUsed()
+{
+    if (pageUsed_)
+        NewPage();
+}
+
+void Printer::PrintDocument(const QTextDocument& document)
+{
+    if (!EnsurePainter())
+        return;
+    StartPageIfUsed();
+    // Laid out afresh for the printer, so that the fonts are measured at its resolution; the
+    // layout scales the document's own lengths from the screen's units.
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
+    layout->setPaintDevice(printer_.get());
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(kDocumentMargin);
+    copy->rootFrame()->setFrameFormat(frame);
+    const QSizeF page(printer_->width(), printer_->height());
+    copy->setPageSize(page);
+
+    const int pages = copy->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            NewPage();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+        context.palette.setColor(QPalette::Text, Qt::black);
+        painter_->save();
+        painter_->translate(0, -i * page.height());
+        painter_->setClipRect(context.clip);
+        layout->draw(painter_.get(), context);
+        painter_->restore();
+    }
+    pageUsed_ = true;
+    x_ = 0;
+    y_ = 0;
+}
+
+void Printer::PrintWidget(QWidget& window)
+{
+    if (!EnsurePainter())
+        return;
+    StartPageIfUsed();
+    window.ensurePolished();
+    if (window.layout())
+        window.layout()->activate();
+    const double widthTwips = window.width() * kTwipsPerInch / window.logicalDpiX();
+    const double heightTwips = window.height() * kTwipsPerInch / window.logicalDpiY();
+    double fit = 1.0;
+    if (widthTwips > 0 && heightTwips > 0)
+        fit = std::min({1.0, ScaleWidth() / widthTwips, ScaleHeight() / heightTwips});
+    // Through a picture: rendered straight onto a printer, a widget becomes one bitmap, while the
+    // recorded drawing replays its text as text. The picture replays at its own resolution, so
+    // one window pixel is scaled to the share of an inch it stands for on the window's screen.
+    QPicture picture;
+    window.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter_->save();
+    painter_->scale(fit * picture.logicalDpiX() / window.logicalDpiX(), fit * picture.logicalDpiY() / window.logicalDpiY());
+    painter_->drawPicture(QPointF(0, 0), picture);
+    painter_->restore();
+    pageUsed_ = true;
+}
+
+bool Printer::EndDoc()
+{
+    Outcome outcome;
+    const bool attempted = painter_ != nullptr || failed_;
+    if (attempted) {
+        outcome.printed = true;
+        bool ok = !failed_;
+        if (painter_) {
+            ok = painter_->end() && ok;
+            painter_.reset();
+        }
+        if (!pdfFile_.isEmpty()) {
+            const QFileInfo file(pdfFile_);
+            ok = ok && file.exists() && file.size() > 0;
+            outcome.pdfFile = file.absoluteFilePath();
+            if (!ok)
+                outcome.message = QStringLiteral("The printout could not be written to ") + outcome.pdfFile + u'.';
+            else if (toFallback_)
+                outcome.message = QStringLiteral("No printer is set up, so the printout was saved as a PDF file:\n")
+                                  + outcome.pdfFile;
+            else
+                outcome.message = QStringLiteral("The printout was saved as a PDF file:\n") + outcome.pdfFile;
+        } else {
+            outcome.printerName = printerName_;
+            if (!ok)
+                outcome.message = QStringLiteral("The printout could not be sent to the printer ") + printerName_ + u'.';
+        }
+        outcome.ok = ok;
+    }
+    ResetJob();
+    last_ = outcome;
+    return outcome.ok;
+}
+
+void Printer::ResetJob()
+{
+    painter_.reset();
+    printer_.reset();
+    pdfFile_.clear();
+    printerName_.clear();
+    toFallback_ = false;
+    failed_ = false;
+    pageUsed_ = false;
+    page_ = 0;
+    x_ = 0;
+    y_ = 0;
+}
