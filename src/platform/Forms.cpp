@@ -302,6 +302,9 @@ void FormBase::Hide()
         FormBase* back = previous_ && IsRegistered(previous_) && previous_->Visible() ? previous_ : nullptr;
         activeForm = nullptr;
         ActivateForm(back);
+        // Hand the keyboard back to that window ourselves: without a window manager nobody else
+        // does, and the focus set while the dialog was up would not reach the user.
+        if (back && QGuiApplication::platformName() != "offscreen") back->window_->activateWindow();
     }
 }
 
