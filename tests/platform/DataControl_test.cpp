@@ -17,6 +17,7 @@
 #include "chemical_input/ChemTable.h"
 #include "core/NumberRules.h"
 #include "environment_input/EnvTable.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,9 +32,6 @@ class DataControlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "partivo-dc-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         chemPath_ = (dir_ / "PvChemDB.mdb").string();
         envPath_ = (dir_ / "PvEnv.mdb").string();
         std::string error;
@@ -46,9 +44,6 @@ protected:
     void TearDown() override
     {
         DataControl::SetErrorReport(nullptr);
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
     }
 
     void OpenChem(DataControl& dc) { OpenTable(dc, chemPath_, "Chemicals"); }
@@ -87,7 +82,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path dir_;
+    TempFolder temp_{"partivo-dc"};
+    const fs::path& dir_ = temp_.Path();
     std::string chemPath_, envPath_;
     std::vector<Reported> reports_;
 };

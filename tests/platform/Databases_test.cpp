@@ -15,6 +15,7 @@
 #include "core/NumberRules.h"
 #include "environment_input/EnvTable.h"
 #include "platform/DataControl.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,17 +42,14 @@ class DatabasesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "partivo-db-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         DataControl::SetErrorReport([this](const std::string&, const std::string& text) { reports_.push_back(text); });
     }
     void TearDown() override
     {
         DataControl::SetErrorReport(nullptr);
-        fs::remove_all(dir_);
     }
-    fs::path dir_;
+    TempFolder temp_{"partivo-db"};
+    const fs::path& dir_ = temp_.Path();
     std::vector<std::string> reports_;
 };
 
