@@ -13,7 +13,7 @@
 //         Frame Frame1{*this, 240, 480, 4455, 975};
 //         TextBox txtEmission{Frame1, 2520, 360, 1575, 285};
 //         CommandButton cmdEmOK{*this, 1560, 1680, 975, 375, "O&K"};
-//         ControlArray<TextBox> txtVol;            // filled with txtVol.Add(Frame1, ...) in order
+//         ControlArray<TextBox> txtVol;            // txtVol.Add(Frame1, ...) from 0; ControlArray<X> a{1} from 1
 //     protected:
 //         void Form_Load() override;
 //     private:

@@ -88,6 +88,25 @@ public:
     CommandButton cmdOK{*this, 120, 120, 975, 375, "O&K"};
 };
 
+// Arrays indexed as the results windows index theirs: options 1 to 3 declared 3 first, and a
+// page that holds element 3 of its array only.
+class frmArrays : public FormBase {
+public:
+    frmArrays() : FormBase("frmArrays", 4000, 3000)
+    {
+        OptResult.AddAt(3, Frame1, 360, 480, 1335, 195, "Percent");
+        OptResult.AddAt(1, Frame1, 360, 840, 1335, 195, "Concentration");
+        OptResult.AddAt(2, Frame1, 360, 1200, 1335, 195, "Amount");
+        OptResult.OnClick([](int i) { journal.push_back("result:" + std::to_string(i)); });
+        lblPv.AddAt(3, *this, 2000, 120, 1000, 255, "three");
+        for (int i = 0; i < 3; ++i) Label1.Add(*this, 2000, 600 + 300 * i, 1000, 255, std::to_string(i));
+    }
+    Frame Frame1{*this, 120, 120, 1800, 1600};
+    ControlArray<OptionButton> OptResult{1};
+    ControlArray<Label> lblPv{3};
+    ControlArray<Label> Label1;
+};
+
 class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -228,6 +247,36 @@ TEST_F(FormsTest, OptionButtonsRunClickWhenSelectedByCodeOrUser)
     f.chkMark.SetValue(vbChecked);
     f.chkMark.SetValue(vbUnchecked);
     EXPECT_EQ(journal, (std::vector<std::string>{"chk:1", "chk:0"}));
+}
+
+TEST_F(FormsTest, ControlArraysKeepTheIndexesTheWindowGivesThem)
+{
+    frmArrays& f = Form<frmArrays>();
+    EXPECT_EQ(f.OptResult.Count(), 3);
+    EXPECT_EQ(f.OptResult.LBound(), 1);
+    EXPECT_EQ(f.OptResult.UBound(), 3);
+    EXPECT_EQ(f.OptResult.Indexes(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f.OptResult[3].Caption(), "Percent");
+    EXPECT_EQ(f.OptResult[1].Caption(), "Concentration");
+    EXPECT_THROW(f.OptResult[0], std::out_of_range);
+    EXPECT_THROW(f.OptResult.AddAt(2, f.Frame1, 0, 0, 100, 100), std::logic_error);
+
+    f.Show();
+    journal.clear();
+    f.OptResult[3].SetValue(true);
+    static_cast<QAbstractButton*>(f.OptResult[1].Widget())->click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"result:3", "result:1"}));
+
+    // An array holding only element 3, and one filled from 0 by Add.
+    EXPECT_EQ(f.lblPv.Count(), 1);
+    EXPECT_TRUE(f.lblPv.Exists(3));
+    EXPECT_FALSE(f.lblPv.Exists(0));
+    EXPECT_EQ(f.lblPv[3].Caption(), "three");
+    EXPECT_EQ(f.Label1.LBound(), 0);
+    EXPECT_EQ(f.Label1[2].Caption(), "2");
+    ControlArray<Label> empty{1};
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_LT(empty.UBound(), empty.LBound());
 }
 
 TEST_F(FormsTest, ADisabledOrHiddenFrameTakesItsChildrenWithoutChangingTheirOwnState)
