@@ -48,25 +48,13 @@ public:
     }
 
     template <class Fn>
-    void OnChange(Fn handler)
-    {
-        for (auto& [i, c] : items_) c->OnChange([handler, i] { handler(i); });
-    }
+    void OnChange(Fn handler) { Wire(&C::OnChange, handler); }
     template <class Fn>
-    void OnClick(Fn handler)
-    {
-        for (auto& [i, c] : items_) c->OnClick([handler, i] { handler(i); });
-    }
+    void OnClick(Fn handler) { Wire(&C::OnClick, handler); }
     template <class Fn>
-    void OnLostFocus(Fn handler)
-    {
-        for (auto& [i, c] : items_) c->OnLostFocus([handler, i] { handler(i); });
-    }
+    void OnLostFocus(Fn handler) { Wire(&C::OnLostFocus, handler); }
     template <class Fn>
-    void OnGotFocus(Fn handler)
-    {
-        for (auto& [i, c] : items_) c->OnGotFocus([handler, i] { handler(i); });
-    }
+    void OnGotFocus(Fn handler) { Wire(&C::OnGotFocus, handler); }
 
 private:
     using Item = std::pair<int, std::unique_ptr<C>>;
@@ -85,6 +73,11 @@ private:
         auto at = Find(index);
         if (at == items_.end()) throw std::out_of_range("no control at index " + std::to_string(index));
         return static_cast<size_t>(at - items_.begin());
+    }
+    template <class Set, class Fn>
+    void Wire(Set set, Fn handler)
+    {
+        for (auto& [i, c] : items_) ((*c).*set)([handler, i] { handler(i); });
     }
     int first_;
     std::vector<Item> items_;
