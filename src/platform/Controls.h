@@ -230,7 +230,8 @@ public:
 
     const ::Picture& Picture() const { return picture_; }
     void SetPicture(const ::Picture& picture);
-    // Stretched, the picture fills the control; otherwise it shows at its own size.
+    // Stretched, the picture fills the control; otherwise it shows at its own size and the
+    // control takes that size (Width and Height then read the picture's).
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
 
@@ -238,6 +239,7 @@ private:
     QLabel* label_;
     ::Picture picture_;
     bool stretch_ = false;
+    void FitPicture();
     void Relayout() override;
     void ApplyColours() override {}
 };
