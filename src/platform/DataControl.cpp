@@ -9,10 +9,7 @@
 #include <iostream>
 #include <utility>
 
-#include "chemical_input/ChemTable.h"
 #include "core/NumberRules.h"
-#include "core/TextCase.h"
-#include "environment_input/EnvTable.h"
 
 namespace {
 
@@ -22,7 +19,7 @@ DataControl::ErrorReport& ReportHook()
     return hook;
 }
 
-// Statement texts are made only from the fixed names of the known tables.
+// Statement texts are made only from the fixed names of the program's own table definitions.
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string ColumnList(const TableDef& t)
@@ -83,6 +80,9 @@ int Run(sqlite3_stmt* st)
     return rc == SQLITE_ROW ? SQLITE_DONE : rc;
 }
 
+// Why a save or delete is refused when its row is no longer the one that was read.
+constexpr const char* kChangedElsewhere = "it was changed or deleted by another user since it was read";
+
 std::string FileReason(int err)
 {
     switch (err) {
@@ -107,21 +107,8 @@ void DataControl::SetBusyTimeout(int milliseconds)
     if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
 }
 
-const TableDef* DataControl::FindTable(std::string_view table)
+bool DataControl::CreateDatabase(const std::string& path, const TableDef& table, std::string& error)
 {
-    for (const TableDef* t : {&ChemTable::kTable, &EnvTable::kTable}) {
-        if (EqualIgnoringCase(t->name, table)) return t;
-    }
-    return nullptr;
-}
-
-bool DataControl::CreateDatabase(const std::string& path, std::string_view table, std::string& error)
-{
-    const TableDef* t = FindTable(table);
-    if (!t) {
-        error = "the table \"" + std::string(table) + "\" is not one this program keeps";
-        return false;
-    }
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) {
         error = "the file exists already";
@@ -129,7 +116,7 @@ bool DataControl::CreateDatabase(const std::string& path, std::string_view table
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, CreateStatement(*t).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, CreateStatement(table).c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return rc == SQLITE_OK;
@@ -142,7 +129,7 @@ bool DataControl::FileStamp::SameContent(const FileStamp& o) const
 
 void DataControl::SetDatabaseName(const std::string& path) { path_ = path; }
 
-void DataControl::SetRecordSource(const std::string& table) { source_ = table; }
+void DataControl::SetRecordSource(const TableDef& table) { source_ = &table; }
 
 bool DataControl::StatFile(FileStamp& stamp, std::string& reason) const
 {
@@ -205,9 +192,9 @@ std::string DataControl::SqlReason(int rc) const
 
 bool DataControl::Open(std::string& reason)
 {
-    table_ = FindTable(source_);
-    if (!table_) {
-        reason = "the file has no table \"" + source_ + "\" that this program keeps";
+    table_ = source_;
+    if (!table_ || table_->columns.empty()) {
+        reason = "no table was named";
         return false;
     }
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -315,8 +302,7 @@ void DataControl::Refresh()
         return;
     }
     // Another file, another table, or the same path now naming a different file: start afresh.
-    if (db_ && (openPath_ != path_ || !table_ || !EqualIgnoringCase(table_->name, source_) ||
-                !loadedStamp_.SameFile(stamp))) {
+    if (db_ && (openPath_ != path_ || table_ != source_ || !loadedStamp_.SameFile(stamp))) {
         Close();
     }
     if (!db_ && !Open(reason)) {
@@ -408,19 +394,9 @@ std::optional<std::string_view> DataControl::Name() const
     return NameAt(pos_);
 }
 
-const TableDef* DataControl::Def() const { return table_ ? table_ : FindTable(source_); }
+std::string DataControl::Noun() const { return source_ ? std::string(source_->noun) : std::string("record"); }
 
-std::string DataControl::Noun() const
-{
-    const TableDef* t = Def();
-    return t ? std::string(t->noun) : std::string("record");
-}
-
-int DataControl::ColumnIndex(std::string_view column) const
-{
-    const TableDef* t = Def();
-    return t ? t->ColumnIndex(column) : -1;
-}
+int DataControl::ColumnIndex(std::string_view column) const { return source_ ? source_->ColumnIndex(column) : -1; }
 
 const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
 {
@@ -496,7 +472,7 @@ bool DataControl::Edit()
     if (!CanWrite(Operation::Save, true)) return false;
     const auto* row = FetchRow(pos_);
     if (!row) {
-        Fail(Operation::Save, "it was removed by another copy of the program");
+        Fail(Operation::Save, kChangedElsewhere);
         return false;
     }
     pending_ = Pending::Editing;
@@ -580,7 +556,7 @@ bool DataControl::StorePending(std::string& reason)
         return false;
     }
     if (sqlite3_changes64(db_) != 1) {
-        reason = "it was removed by another copy of the program";
+        reason = kChangedElsewhere;
         return false;
     }
     if (dirty_[0]) {
@@ -618,6 +594,10 @@ bool DataControl::Delete()
         Fail(Operation::Delete, SqlReason(rc));
         return false;
     }
+    if (sqlite3_changes64(db_) != 1) {
+        Fail(Operation::Delete, kChangedElsewhere);
+        return false;
+    }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos_));
     onDeleted_ = true;
     if (cachedRowid_ == rowid) cachedRowid_ = -1;
@@ -651,8 +631,7 @@ void DataControl::Report(const std::string& text)
 {
     if (attemptReported_) return;
     attemptReported_ = true;
-    const TableDef* t = Def();
-    const std::string title = t ? std::string(t->title) : std::string("Database");
+    const std::string title = source_ ? std::string(source_->title) : std::string("Database");
     if (ReportHook()) {
         ReportHook()(title, text);
     } else {

@@ -1,5 +1,5 @@
 // The data control of the chemical and environment dialogs: a record set over one table of an
-// SQLite database file. Refresh reads the row identities and names of the whole table once and
+// SQLite database file, the table described by the caller's TableDef. Refresh reads the row identities and names of the whole table once and
 // serves later refreshes from them for as long as the file is unchanged (the engine's data
 // version and the file's identity tell); the other columns of a row are read when asked for.
 // Failures never throw: the record set is then empty and the error report hook is told, once
@@ -41,7 +41,7 @@ public:
     long TableReads() const { return tableReads_; }
 
     void SetDatabaseName(const std::string& path) override;
-    void SetRecordSource(const std::string& table) override;
+    void SetRecordSource(const TableDef& table) override;
     void Refresh() override;
     void MoveFirst() override;
     void MoveNext() override;
@@ -57,12 +57,9 @@ public:
     bool Update() override;
     bool Delete() override;
 
-    // The known table of a record-source name (compared ignoring case); nullptr for any other.
-    static const TableDef* FindTable(std::string_view table);
-
     // Creates a new database file holding the empty table `table`; false, with the reason in
     // `error`, when the file exists already or cannot be made.
-    static bool CreateDatabase(const std::string& path, std::string_view table, std::string& error);
+    static bool CreateDatabase(const std::string& path, const TableDef& table, std::string& error);
 
 private:
     struct FileStamp {
@@ -90,7 +87,6 @@ private:
     void ClearRows();
     bool StatFile(FileStamp& stamp, std::string& reason) const;
     const std::vector<FieldValue>* FetchRow(size_t index);
-    const TableDef* Def() const;
     std::string Noun() const;
     void CancelPending();
     bool CanWrite(Operation op, bool onCurrentRow);
@@ -102,7 +98,7 @@ private:
     Entry StoreName(int64_t rowid, const char* name, size_t length, bool null);
 
     std::string path_;
-    std::string source_;
+    const TableDef* source_ = nullptr;
     std::string openPath_;
     const TableDef* table_ = nullptr;
     sqlite3* db_ = nullptr;

@@ -35,8 +35,8 @@ protected:
         chemPath_ = (dir_ / "PvChemDB.mdb").string();
         envPath_ = (dir_ / "PvEnv.mdb").string();
         std::string error;
-        ASSERT_TRUE(DataControl::CreateDatabase(chemPath_, "Chemicals", error)) << error;
-        ASSERT_TRUE(DataControl::CreateDatabase(envPath_, "Env", error)) << error;
+        ASSERT_TRUE(DataControl::CreateDatabase(chemPath_, ChemTable::kTable, error)) << error;
+        ASSERT_TRUE(DataControl::CreateDatabase(envPath_, EnvTable::kTable, error)) << error;
         DataControl::SetErrorReport([this](const std::string& title, const std::string& text) {
             reports_.push_back({title, text});
         });
@@ -46,7 +46,7 @@ protected:
         DataControl::SetErrorReport(nullptr);
     }
 
-    void OpenChem(DataControl& dc) { OpenTable(dc, chemPath_, "Chemicals"); }
+    void OpenChem(DataControl& dc) { OpenTable(dc, chemPath_, ChemTable::kTable); }
 
     // Adds a type-1 row with the given name and molar mass.
     void AddChem(DataControl& dc, const std::string& name, const std::string& mw = "100")
@@ -133,6 +133,21 @@ TEST_F(DataControlTest, RowsComeInTheOrderTheyWereAdded)
     dc.MoveFirst();
     EXPECT_EQ(dc.Name(), "Toluene");
     EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(DataControlTest, DeletingARowAnotherCopyRemovedIsRefusedAndReported)
+{
+    DataControl dc;
+    OpenChem(dc);
+    for (const char* n : {"Toluene", "Benzene"}) AddChem(dc, n);
+    dc.Refresh();
+    Sql(chemPath_, "DELETE FROM Chemicals WHERE ChemName = 'Benzene'");
+    ASSERT_TRUE(WalkToExact(dc, "Benzene"));  // still in the list read before
+    EXPECT_FALSE(dc.Delete());
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].text.find("was not deleted"), std::string::npos);
+    EXPECT_NE(reports_[0].text.find("changed or deleted by another user"), std::string::npos) << reports_[0].text;
+    EXPECT_EQ(Names(), std::vector<std::string>{"Toluene"});
 }
 
 TEST_F(DataControlTest, FieldsByPositionAndByNameInAnyCase)
@@ -379,7 +394,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     const long reads = dc.TableReads();
     for (int i = 0; i < 5; ++i) {
         dc.SetDatabaseName(chemPath_);
-        dc.SetRecordSource("Chemicals");
+        dc.SetRecordSource(ChemTable::kTable);
         dc.Refresh();
     }
     EXPECT_EQ(dc.TableReads(), reads);
@@ -413,7 +428,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     // The file replaced by another one under the same name.
     const std::string replacement = (dir_ / "other.mdb").string();
     std::string error;
-    ASSERT_TRUE(DataControl::CreateDatabase(replacement, "Chemicals", error));
+    ASSERT_TRUE(DataControl::CreateDatabase(replacement, ChemTable::kTable, error));
     Sql(replacement, "INSERT INTO Chemicals (ChemName, MW) VALUES ('Pyrene', 202.3)");
     fs::rename(replacement, chemPath_);
     dc.Refresh();
@@ -421,7 +436,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     EXPECT_EQ(dc.Fields("MW").Number(), 202.3);
 
     // Another table of the same file set up through the same control.
-    OpenTable(dc, envPath_, "Env");
+    OpenTable(dc, envPath_, EnvTable::kTable);
     EXPECT_TRUE(dc.Eof());
     EXPECT_TRUE(reports_.empty());
 }
@@ -430,7 +445,7 @@ TEST_F(DataControlTest, AMissingFileGivesAnEmptyListAndOneReport)
 {
     const std::string missing = (dir_ / "nowhere" / "PvChemDB.mdb").string();
     DataControl dc;
-    OpenTable(dc, missing, "Chemicals");
+    OpenTable(dc, missing, ChemTable::kTable);
     EXPECT_TRUE(dc.Eof());
     EXPECT_TRUE(ListNames(dc).empty());
     EXPECT_FALSE(FindIgnoringCase(dc, "Benzene"));
@@ -439,7 +454,7 @@ TEST_F(DataControlTest, AMissingFileGivesAnEmptyListAndOneReport)
     EXPECT_NE(reports_[0].text.find(missing), std::string::npos);
     EXPECT_NE(reports_[0].text.find("does not exist"), std::string::npos);
     // Keystrokes in the name box refresh again and again: the same failure is told once.
-    for (int i = 0; i < 3; ++i) OpenTable(dc, missing, "Chemicals");
+    for (int i = 0; i < 3; ++i) OpenTable(dc, missing, ChemTable::kTable);
     EXPECT_EQ(reports_.size(), 1u);
     // Writing into it is refused and told; no file is made.
     EXPECT_FALSE(dc.AddNew());
@@ -451,7 +466,7 @@ TEST_F(DataControlTest, AMissingFileGivesAnEmptyListAndOneReport)
     OpenChem(dc);
     EXPECT_TRUE(dc.Eof());
     EXPECT_EQ(reports_.size(), 2u);
-    OpenTable(dc, missing, "Chemicals");
+    OpenTable(dc, missing, ChemTable::kTable);
     EXPECT_EQ(reports_.size(), 3u);
 }
 
@@ -479,7 +494,7 @@ TEST_F(DataControlTest, ADamagedFileGivesAnEmptyListAndAReport)
     for (const auto& c : cases) {
         reports_.clear();
         DataControl dc;
-        OpenTable(dc, c.path, "Chemicals");
+        OpenTable(dc, c.path, ChemTable::kTable);
         EXPECT_TRUE(dc.Eof()) << c.path;
         EXPECT_TRUE(ListNames(dc).empty()) << c.path;
         EXPECT_FALSE(WalkToExact(dc, "Chemical number 1")) << c.path;
@@ -493,13 +508,20 @@ TEST_F(DataControlTest, ADamagedFileGivesAnEmptyListAndAReport)
 TEST_F(DataControlTest, ATableOfAnotherKindIsRefused)
 {
     DataControl dc;
-    OpenTable(dc, chemPath_, "Env");  // the chemical file holds no table Env
+    OpenTable(dc, chemPath_, EnvTable::kTable);  // the chemical file holds no table Env
     EXPECT_TRUE(dc.Eof());
-    OpenTable(dc, chemPath_, "sqlite_master");
+    // A table of the file's name whose columns the file does not have.
+    constexpr ColumnDef columns[] = {{"ChemName", ColumnKind::Text}, {"Colour", ColumnKind::Text}};
+    const TableDef other{"Chemicals", columns, "Other Database", "thing"};
+    OpenTable(dc, chemPath_, other);
     EXPECT_TRUE(dc.Eof());
     ASSERT_EQ(reports_.size(), 2u);
     EXPECT_EQ(reports_[0].title, "Environment Database");
-    EXPECT_NE(reports_[1].text.find("sqlite_master"), std::string::npos);
+    EXPECT_EQ(reports_[1].title, "Other Database");
+    EXPECT_NE(reports_[1].text.find("no complete table \"Chemicals\""), std::string::npos) << reports_[1].text;
+    OpenChem(dc);  // the same file with its own table again
+    EXPECT_TRUE(dc.Eof());
+    EXPECT_EQ(reports_.size(), 2u);
 }
 
 TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
@@ -533,7 +555,7 @@ TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
 TEST_F(DataControlTest, EnvironmentRowsAreStoredWholeOrNotAtAll)
 {
     DataControl dc;
-    OpenTable(dc, envPath_, "Env");
+    OpenTable(dc, envPath_, EnvTable::kTable);
     EnvRecord def{"Default", {"1e14", "2e11", "9e9", "1e8", "1e6", "2e5", "2000", "2400", "2400", "2400", "1000",
                               "2000", "0.02", "0.04", "0.2", "0.05"}};
     ASSERT_TRUE(dc.AddNew());
@@ -546,7 +568,7 @@ TEST_F(DataControlTest, EnvironmentRowsAreStoredWholeOrNotAtAll)
     EXPECT_EQ(reports_.size(), 1u);
 
     DataControl other;
-    OpenTable(other, envPath_, "Env");
+    OpenTable(other, envPath_, EnvTable::kTable);
     EXPECT_EQ(ListNames(other).Strings(), std::vector<std::string>{"Default"});
     EnvRecord read;
     ASSERT_TRUE(EnvTable::ReadRow(other, read));
