@@ -39,6 +39,15 @@ std::string CreateStatement(const TableDef& t)
     return s + ")";
 }
 
+// The condition that picks the row that was read: the engine gives the rowid of a deleted row to
+// the next one added, so the name must still be the one read as well. The rowid is bound at
+// `index`, the name after it.
+std::string SameRow(const TableDef& t, int index)
+{
+    return " WHERE rowid = ?" + std::to_string(index) + " AND " + Quoted(t.columns[0].name) + " IS ?" +
+           std::to_string(index + 1) + " COLLATE BINARY";
+}
+
 FieldValue ColumnValue(sqlite3_stmt* st, int i)
 {
     FieldValue v;
@@ -220,9 +229,9 @@ bool DataControl::Open(std::string& reason)
         {&rollback_, "ROLLBACK"},
         {&dataVersion_, "PRAGMA data_version"},
         {&selectNames_, "SELECT rowid, " + Quoted(table_->columns[0].name) + " FROM " + t + " ORDER BY rowid"},
-        {&selectRow_, "SELECT " + cols + " FROM " + t + " WHERE rowid = ?"},
+        {&selectRow_, "SELECT " + cols + " FROM " + t + SameRow(*table_, 1)},
         {&insert_, "INSERT INTO " + t + " (" + cols + ") VALUES (" + marks + ")"},
-        {&delete_, "DELETE FROM " + t + " WHERE rowid = ?"},
+        {&delete_, "DELETE FROM " + t + SameRow(*table_, 1)},
     };
     for (const auto& [slot, sql] : texts) {
         rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
@@ -402,21 +411,31 @@ const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
 {
     const int64_t rowid = entries_[index].rowid;
     if (cachedRowid_ == rowid) return &cachedRow_;
-    sqlite3_bind_int64(selectRow_, 1, rowid);
-    int rc = sqlite3_step(selectRow_);
+    int rc = BindRow(selectRow_, 1, index);
+    if (rc == SQLITE_OK) rc = sqlite3_step(selectRow_);
     if (rc == SQLITE_ROW) {
         cachedRow_.clear();
         for (int i = 0; i < sqlite3_column_count(selectRow_); ++i) cachedRow_.push_back(ColumnValue(selectRow_, i));
         cachedRowid_ = rowid;
         rc = SQLITE_DONE;
     } else if (rc == SQLITE_DONE) {
-        rc = SQLITE_NOTFOUND;  // removed by another copy of the program since the refresh
+        rc = SQLITE_NOTFOUND;  // changed or removed by another copy of the program since the refresh
     }
     sqlite3_reset(selectRow_);
     sqlite3_clear_bindings(selectRow_);
     if (rc == SQLITE_DONE) return &cachedRow_;
     if (rc != SQLITE_NOTFOUND) Fail(Operation::Read, SqlReason(rc));
     return nullptr;
+}
+
+int DataControl::BindRow(sqlite3_stmt* st, int index, size_t entry) const
+{
+    const Entry& e = entries_[entry];
+    int rc = sqlite3_bind_int64(st, index, e.rowid);
+    if (rc != SQLITE_OK) return rc;
+    if (e.null()) return sqlite3_bind_null(st, index + 1);
+    const std::string_view name = NameAt(entry);
+    return sqlite3_bind_text64(st, index + 1, name.data(), name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 std::optional<FieldValue> DataControl::Read(int column)
@@ -540,15 +559,17 @@ bool DataControl::StorePending(std::string& reason)
         if (dirty_[i]) sql += (sql.empty() ? "" : ", ") + Quoted(table_->columns[i].name) + " = ?";
     }
     if (sql.empty()) return true;
-    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + " WHERE rowid = ?";
+    int index = 1;
+    for (size_t i = 0; i < buffer_.size(); ++i) index += dirty_[i] ? 1 : 0;
+    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + SameRow(*table_, index);
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
-    int index = 1;
+    index = 1;
     for (size_t i = 0; i < buffer_.size() && rc == SQLITE_OK; ++i) {
         if (dirty_[i]) rc = Bind(st, index++, buffer_[i]);
     }
     const int64_t rowid = entries_[pos_].rowid;
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, index, rowid);
+    if (rc == SQLITE_OK) rc = BindRow(st, index, pos_);
     if (rc == SQLITE_OK) rc = Run(st);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
@@ -588,8 +609,9 @@ bool DataControl::Delete()
 {
     if (!CanWrite(Operation::Delete, true)) return false;
     const int64_t rowid = entries_[pos_].rowid;
-    sqlite3_bind_int64(delete_, 1, rowid);
-    const int rc = Run(delete_);
+    int rc = BindRow(delete_, 1, pos_);
+    if (rc == SQLITE_OK) rc = Run(delete_);
+    sqlite3_clear_bindings(delete_);
     if (rc != SQLITE_DONE) {
         Fail(Operation::Delete, SqlReason(rc));
         return false;

@@ -87,6 +87,8 @@ private:
     void ClearRows();
     bool StatFile(FileStamp& stamp, std::string& reason) const;
     const std::vector<FieldValue>* FetchRow(size_t index);
+    // Binds the rowid and the name of the row as read, at `index` and the one after.
+    int BindRow(sqlite3_stmt* st, int index, size_t entry) const;
     std::string Noun() const;
     void CancelPending();
     bool CanWrite(Operation op, bool onCurrentRow);

@@ -150,6 +150,86 @@ TEST_F(DataControlTest, DeletingARowAnotherCopyRemovedIsRefusedAndReported)
     EXPECT_EQ(Names(), std::vector<std::string>{"Toluene"});
 }
 
+// Copy A stands on the last row; copy B deletes it and adds another chemical, which the engine
+// stores under the same rowid. A's save, delete or read must not reach B's row.
+TEST_F(DataControlTest, ARowReplacedByAnotherUserUnderItsRowidIsNotTouched)
+{
+    const std::string last = "Naphthalene (type 3)";
+    enum class Step { EditThenReplace, ReplaceThenEdit, Delete, Read };
+    for (const Step step : {Step::EditThenReplace, Step::ReplaceThenEdit, Step::Delete, Step::Read}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fs::remove(chemPath_);
+        std::string error;
+        ASSERT_TRUE(DataControl::CreateDatabase(chemPath_, ChemTable::kTable, error)) << error;
+        reports_.clear();
+        DataControl a;
+        OpenChem(a);
+        AddChem(a, "Benzene", "78.11");
+        AddChem(a, last, "128.2");
+        a.Refresh();
+        ASSERT_TRUE(WalkToExact(a, last));
+        const auto replace = [&] {
+            DataControl b;
+            OpenChem(b);
+            ASSERT_TRUE(WalkToExact(b, last));
+            ASSERT_TRUE(b.Delete());
+            AddChem(b, "B new chemical", "55");
+        };
+        bool done = false;
+        switch (step) {
+        case Step::EditThenReplace:
+            ASSERT_TRUE(a.Edit());
+            ASSERT_TRUE(a.Fields("MW").SetText("130"));
+            replace();
+            done = a.Update();
+            break;
+        case Step::ReplaceThenEdit:
+            replace();
+            done = a.Edit() && a.Fields("MW").SetText("130") && a.Update();
+            break;
+        case Step::Delete:
+            replace();
+            done = a.Delete();
+            break;
+        case Step::Read:
+            replace();
+            EXPECT_FALSE(a.Fields("MW").Number());  // not B's molar mass under A's name
+            EXPECT_TRUE(reports_.empty());
+            continue;
+        }
+        EXPECT_FALSE(done);
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_NE(reports_[0].text.find(step == Step::Delete ? "was not deleted" : "was not saved"), std::string::npos);
+        EXPECT_NE(reports_[0].text.find("changed or deleted by another user"), std::string::npos) << reports_[0].text;
+
+        DataControl check;
+        OpenChem(check);
+        EXPECT_EQ(ListNames(check).Strings(), (std::vector<std::string>{"Benzene", "B new chemical"}));
+        ASSERT_TRUE(WalkToExact(check, "B new chemical"));
+        EXPECT_EQ(check.Fields("MW").Number(), 55.0);
+    }
+}
+
+TEST_F(DataControlTest, ARenamedRowIsSavedAndDeletedUnderItsNewName)
+{
+    DataControl dc;
+    OpenChem(dc);
+    AddChem(dc, "Benzene", "78.11");
+    AddChem(dc, "Toluene", "92.14");
+    dc.Refresh();
+    ASSERT_TRUE(WalkToExact(dc, "Benzene"));
+    ASSERT_TRUE(dc.Edit() && dc.Fields("ChemName").SetText("benzene ") && dc.Update());
+    ASSERT_TRUE(WalkToExact(dc, "benzene "));
+    ASSERT_TRUE(dc.Edit() && dc.Fields("MW").SetText("78.2") && dc.Update());
+    ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+    ASSERT_TRUE(dc.Delete());
+    EXPECT_TRUE(reports_.empty()) << reports_[0].text;
+    EXPECT_EQ(Names(), std::vector<std::string>{"benzene "});
+    DataControl other;
+    OpenChem(other);
+    EXPECT_EQ(other.Fields("MW").Number(), 78.2);
+}
+
 TEST_F(DataControlTest, FieldsByPositionAndByNameInAnyCase)
 {
     DataControl dc;
