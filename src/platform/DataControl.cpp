@@ -110,10 +110,28 @@ DataControl::DataControl() = default;
 
 DataControl::~DataControl() { Close(); }
 
-void DataControl::SetBusyTimeout(int milliseconds)
+void DataControl::SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+
+void DataControl::StartOperation(bool wait)
 {
-    busyTimeoutMs_ = milliseconds;
-    if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? busyTimeoutMs_ : 0);
+}
+
+// The engine's own timeout starts again for every statement; this one ends at the deadline of the
+// operation, so an operation of several statements waits no longer than one.
+int DataControl::OnBusy(void* self, int count)
+{
+    auto* dc = static_cast<DataControl*>(self);
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(dc->deadline_ - steady_clock::now()).count();
+    if (left <= 0) {
+        dc->waitedOut_ = true;
+        return 0;
+    }
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int step = kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)];
+    sqlite3_sleep(static_cast<int>(std::min<long long>(step, left)));
+    return 1;
 }
 
 bool DataControl::CreateDatabase(const std::string& path, const TableDef& table, std::string& error)
@@ -168,6 +186,7 @@ void DataControl::Close()
     openPath_.clear();
     table_ = nullptr;
     readOnlyWarned_ = false;
+    waitedOut_ = false;
     ClearRows();
 }
 
@@ -214,7 +233,7 @@ bool DataControl::Open(std::string& reason)
     }
     openPath_ = path_;
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    sqlite3_busy_handler(db_, &DataControl::OnBusy, this);
     // The table is read from end to end and then kept here; a small page cache serves the
     // lookups of single rows.
     sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
@@ -286,6 +305,7 @@ bool DataControl::LoadRows(std::string& reason)
     loadedDataVersion_ = version;
     loadedChanges_ = sqlite3_total_changes64(db_);
     rowsValid_ = true;
+    waitedOut_ = false;
     ++tableReads_;
     return true;
 }
@@ -297,6 +317,7 @@ void DataControl::Refresh()
     onDeleted_ = false;
     pos_ = 0;
     cachedRowid_ = -1;
+    StartOperation();
 
     std::string reason;
     FileStamp stamp;
@@ -320,12 +341,18 @@ void DataControl::Refresh()
     }
 
     if (rowsValid_ && loadedStamp_.SameContent(stamp) && sqlite3_total_changes64(db_) == loadedChanges_) {
+        // The name box refreshes at every keystroke: while another copy keeps holding the file,
+        // only the first of them waits for it.
+        if (waitedOut_) StartOperation(false);
         int rc = sqlite3_step(dataVersion_);
         const int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
         sqlite3_reset(dataVersion_);
-        if (rc == SQLITE_ROW && version == loadedDataVersion_) {
+        if (rc == SQLITE_ROW) waitedOut_ = false;
+        // Rows read from a file unchanged since are still its rows, also while another copy
+        // holds it and its version cannot be asked.
+        if ((rc == SQLITE_ROW && version == loadedDataVersion_) || (rc & 0xFF) == SQLITE_BUSY) {
             lastReadFailure_.clear();
-            return;  // nothing has changed since the rows were read
+            return;
         }
         if (rc != SQLITE_ROW) {
             ClearRows();
@@ -411,12 +438,14 @@ const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
 {
     const int64_t rowid = entries_[index].rowid;
     if (cachedRowid_ == rowid) return &cachedRow_;
+    StartOperation();
     int rc = BindRow(selectRow_, 1, index);
     if (rc == SQLITE_OK) rc = sqlite3_step(selectRow_);
     if (rc == SQLITE_ROW) {
         cachedRow_.clear();
         for (int i = 0; i < sqlite3_column_count(selectRow_); ++i) cachedRow_.push_back(ColumnValue(selectRow_, i));
         cachedRowid_ = rowid;
+        waitedOut_ = false;
         rc = SQLITE_DONE;
     } else if (rc == SQLITE_DONE) {
         rc = SQLITE_NOTFOUND;  // changed or removed by another copy of the program since the refresh
@@ -599,8 +628,10 @@ bool DataControl::Update()
         return false;
     }
     std::string reason;
+    StartOperation();
     const bool stored = StorePending(reason);
     CancelPending();
+    if (stored) waitedOut_ = false;
     if (!stored) Fail(Operation::Save, reason);
     return stored;
 }
@@ -609,6 +640,7 @@ bool DataControl::Delete()
 {
     if (!CanWrite(Operation::Delete, true)) return false;
     const int64_t rowid = entries_[pos_].rowid;
+    StartOperation();
     int rc = BindRow(delete_, 1, pos_);
     if (rc == SQLITE_OK) rc = Run(delete_);
     sqlite3_clear_bindings(delete_);
@@ -622,6 +654,7 @@ bool DataControl::Delete()
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos_));
     onDeleted_ = true;
+    waitedOut_ = false;
     if (cachedRowid_ == rowid) cachedRowid_ = -1;
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -27,7 +28,8 @@ public:
     using ErrorReport = std::function<void(const std::string& title, const std::string& text)>;
     static void SetErrorReport(ErrorReport report);
 
-    // How long a statement waits for another running copy of the program to release the file.
+    // How long an operation (a refresh, a read, a save, a delete) waits in all for another
+    // running copy of the program to release the file, however many statements it runs.
     static constexpr int kDefaultBusyTimeoutMs = 1500;
 
     DataControl();
@@ -81,6 +83,9 @@ private:
     enum class Pending { None, Adding, Editing };
     enum class Operation { Read, Save, Delete };
 
+    // Starts the one wait the next statements share; `wait` false lets them give up at once.
+    void StartOperation(bool wait = true);
+    static int OnBusy(void* self, int count);
     bool Open(std::string& reason);
     void Close();
     bool LoadRows(std::string& reason);
@@ -105,6 +110,8 @@ private:
     const TableDef* table_ = nullptr;
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+    std::chrono::steady_clock::time_point deadline_{};
+    bool waitedOut_ = false;  // the last wait ran out: the file is held by another copy
     std::vector<sqlite3_stmt*> statements_;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -451,18 +452,87 @@ TEST_F(DataControlTest, ALockedFileLeavesTheRowAsItWasAndIsReported)
     EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Changed"});
     EXPECT_EQ(dc.Fields("MW").Number(), 78.11);
 
-    // While the other copy holds the file exclusively nothing can be read, and nothing stale is shown.
+    // While the other copy holds the file exclusively a record set opened afresh reads nothing.
     reports_.clear();
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    dc.Refresh();
-    EXPECT_TRUE(dc.Eof());
-    EXPECT_TRUE(ListNames(dc).empty());
+    DataControl fresh;
+    fresh.SetBusyTimeout(50);
+    OpenChem(fresh);
+    EXPECT_TRUE(fresh.Eof());
+    EXPECT_TRUE(ListNames(fresh).empty());
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_NE(reports_[0].text.find("could not be read"), std::string::npos);
+    EXPECT_NE(reports_[0].text.find("in use by another copy"), std::string::npos);
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+    fresh.Refresh();
+    EXPECT_EQ(ListNames(fresh).Strings(), std::vector<std::string>{"Changed"});
+    EXPECT_EQ(reports_.size(), 1u);
+}
+
+// Waits measured against the busy timeout while a second connection holds the file exclusively.
+TEST_F(DataControlTest, OneWaitPerLockAndACachedListSurvivesIt)
+{
+    constexpr int kTimeoutMs = 500;
+    const auto timed = [](auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kTimeoutMs;
+    };
+    {
+        DataControl dc;
+        OpenChem(dc);
+        AddChem(dc, "Benzene");
+        AddChem(dc, "Toluene");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(chemPath_.c_str(), &other), SQLITE_OK);
+    const auto exec = [&](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr); };
+
+    // Opening runs several statements, and waits once in all.
+    ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    DataControl opening;
+    opening.SetBusyTimeout(kTimeoutMs);
+    const double openWait = timed([&] { OpenChem(opening); });
+    EXPECT_GT(openWait, 0.9);
+    EXPECT_LT(openWait, 1.5);
+    EXPECT_TRUE(opening.Eof());
+    EXPECT_EQ(reports_.size(), 1u);
+    ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
+
+    // A list already read stays while the file is held; only the first refresh waits.
+    reports_.clear();
+    DataControl dc;
+    dc.SetBusyTimeout(kTimeoutMs);
+    OpenChem(dc);
+    ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+    ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    const double first = timed([&] { dc.Refresh(); });
+    EXPECT_LT(first, 1.5);
+    EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene"}));
+    EXPECT_EQ(dc.Name(), "Benzene");
+    const double keystrokes = timed([&] {
+        for (int i = 0; i < 5; ++i) dc.Refresh();
+    });
+    EXPECT_LT(keystrokes, 0.5);
+    EXPECT_EQ(dc.RecordCount(), 2u);
+    EXPECT_TRUE(reports_.empty()) << reports_[0].text;
+
+    // Once the other copy lets go, its change is read and nothing was reported.
+    ASSERT_EQ(exec("INSERT INTO Chemicals (ChemName) VALUES ('Xylene')"), SQLITE_OK);
+    ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Changed"});
+    EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene", "Xylene"}));
+    EXPECT_TRUE(reports_.empty());
+
+    // A lock taken again after that is waited for again.
+    ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    const double again = timed([&] { dc.Refresh(); });
+    EXPECT_GT(again, 0.9);
+    EXPECT_EQ(dc.RecordCount(), 3u);
+    ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(reports_.empty());
 }
 
 TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
