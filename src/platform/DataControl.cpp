@@ -1,11 +1,14 @@
 #include "platform/DataControl.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
@@ -366,12 +369,26 @@ void DataControl::Refresh()
         return;
     }
     lastReadFailure_.clear();
-    if (sqlite3_db_readonly(db_, "main") == 1 && !readOnlyWarned_) {
+    if (readOnlyWarned_) return;
+    const std::string readOnly = ReadOnlyReason();
+    if (!readOnly.empty()) {
         readOnlyWarned_ = true;
         Report("The stored " + std::string(table_->noun) +
-               "s can be used, but changes to them cannot be saved.\n\nFile: " + path_ +
-               "\nReason: the file is read-only.");
+               "s can be used, but changes to them cannot be saved.\n\nFile: " + path_ + "\nReason: " + readOnly + ".");
     }
+}
+
+std::string DataControl::ReadOnlyReason() const
+{
+    if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
+    // Every change makes a journal file beside the database, so the folder must be writable too.
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        return "the folder " + folder + " is read-only";
+    }
+    return {};
 }
 
 void DataControl::CancelPending()
@@ -494,8 +511,8 @@ bool DataControl::CanWrite(Operation op, bool onCurrentRow)
         Fail(op, "the database file could not be opened");
         return false;
     }
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        Fail(op, "the file is read-only");
+    if (const std::string readOnly = ReadOnlyReason(); !readOnly.empty()) {
+        Fail(op, readOnly);
         return false;
     }
     if (onCurrentRow && !HasCurrentRow()) {

@@ -97,6 +97,8 @@ private:
     std::string Noun() const;
     void CancelPending();
     bool CanWrite(Operation op, bool onCurrentRow);
+    // Why changes cannot be saved (the file or its folder is read-only); empty when they can.
+    std::string ReadOnlyReason() const;
     bool StorePending(std::string& reason);
     std::string SqlReason(int rc) const;
     void Fail(Operation op, const std::string& reason);

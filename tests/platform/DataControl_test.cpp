@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -674,7 +675,9 @@ TEST_F(DataControlTest, ATableOfAnotherKindIsRefused)
     EXPECT_EQ(reports_.size(), 2u);
 }
 
-TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
+// A read-only file, and a writable file in a read-only folder (where no journal can be made):
+// warned at opening with its cause, and every change refused with the same cause.
+TEST_F(DataControlTest, AReadOnlyFileOrFolderIsReadButNotWritten)
 {
     {
         DataControl dc;
@@ -682,23 +685,42 @@ TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
         AddChem(dc, "Benzene", "78.11");
     }
     const std::string before = FileBytes(chemPath_);
-    fs::permissions(chemPath_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const struct {
+        fs::perms file;
+        std::string reason;
+    } cases[] = {
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "the file is read-only"},
+        {fs::perms::all, "the folder " + dir_.string() + " is read-only"},
+    };
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    // The super-user writes any file, so the check runs as an ordinary user in a child process.
-    EXPECT_EXIT(
-        {
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
-            std::vector<Reported> seen;
-            DataControl::SetErrorReport([&](const std::string& t, const std::string& x) { seen.push_back({t, x}); });
-            DataControl dc;
-            OpenChem(dc);
-            bool ok = ListNames(dc).Strings() == std::vector<std::string>{"Benzene"} && dc.Fields("MW").Number() == 78.11;
-            ok = ok && seen.size() == 1 && seen[0].text.find("read-only") != std::string::npos;
-            ok = ok && !dc.Edit() && !dc.AddNew() && !dc.Delete() && !dc.Update();
-            ok = ok && seen.size() == 4 && seen[3].text.find("was not deleted") != std::string::npos;
-            std::exit(ok ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        fs::permissions(chemPath_, c.file);
+        // The super-user writes any file, so the check runs as an ordinary user in a child process.
+        EXPECT_EXIT(
+            {
+                if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+                    std::exit(2);
+                }
+                std::vector<Reported> seen;
+                DataControl::SetErrorReport([&](const std::string& t, const std::string& x) { seen.push_back({t, x}); });
+                DataControl dc;
+                OpenChem(dc);
+                const std::string reason = "Reason: " + c.reason + ".";
+                bool ok = ListNames(dc).Strings() == std::vector<std::string>{"Benzene"} &&
+                          dc.Fields("MW").Number() == 78.11;
+                ok = ok && seen.size() == 1 && seen[0].text.find("cannot be saved") != std::string::npos &&
+                     seen[0].text.find(reason) != std::string::npos;
+                ok = ok && !dc.Edit() && !dc.AddNew() && !dc.Delete() && !dc.Update();
+                ok = ok && seen.size() == 4 && seen[3].text.find("was not deleted") != std::string::npos &&
+                     seen[3].text.find(reason) != std::string::npos;
+                for (const auto& r : seen) {
+                    if (!ok) std::fprintf(stderr, "%s\n", r.text.c_str());
+                }
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
     EXPECT_EQ(FileBytes(chemPath_), before);
 }
 
