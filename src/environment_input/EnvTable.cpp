@@ -29,7 +29,7 @@ const std::array<std::string_view, 16> kValueColumns = {
 
 bool IsStandardName(std::string_view name) { return name == kDefaultName || name == kStandardName; }
 
-void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTableName); }
+void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTable); }
 
 bool Search(RecordSet& rs, std::string_view name)
 {
