@@ -11,6 +11,9 @@
 #include "platform/TestSeam.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -29,17 +32,23 @@ void OpenDialog(benchmark::State& state)
     }
 }
 
-// Typing the last character of a stored name, then taking it back: each edit is one keystroke
-// that refreshes, looks the name up and shows the record.
+// Typing the last character of a stored name, then taking it back with Backspace: each is one
+// keystroke in the edit field, which looks the name up and shows its record.
 void TypedCharacter(benchmark::State& state)
 {
     frmChemProp& d = Form<frmChemProp>();
-    const std::string names[] = {NameOf(10000), NameOf(100000)};
-    int i = 0;
+    d.cbochemname.Type(NameOf(10000));
+    QLineEdit* edit = static_cast<QComboBox*>(d.cbochemname.Widget())->lineEdit();
+    edit->end(false);
+    bool longer = false;
     for (auto _ : state) {
-        d.cbochemname.Type(names[i]);
-        i = 1 - i;
+        QKeyEvent key(QEvent::KeyPress, longer ? Qt::Key_Backspace : Qt::Key_0, Qt::NoModifier,
+                      longer ? QString() : QStringLiteral("0"));
+        QCoreApplication::sendEvent(edit, &key);
+        longer = !longer;
     }
+    if (d.cbochemname.Text() != NameOf(10000) && d.cbochemname.Text() != NameOf(100000))
+        state.SkipWithError("the keystrokes did not reach the name box");
     if (d.txtMolMass.Text().empty()) state.SkipWithError("the record was not shown");
     if (d.dBChemData.TableReads() != 1) state.SkipWithError("an unchanged table was read again");
     Unload<frmChemProp>();
@@ -73,8 +82,9 @@ int main(int argc, char** argv)
     std::cout << "\nEach figure as a ratio to one raw scan of the name column (" << raw << " ms):\n";
     for (const auto& [name, t] : reporter.ms)
         std::cout << "  " << name << ": " << t << " ms = " << (raw > 0 ? t / raw : 0) << " x raw scan\n";
-    if (reporter.ms.count("OpenDialog") && reporter.ms.count("TypedCharacter") && raw > 0) {
-        const double open = reporter.ms["OpenDialog"] / raw;
+    const char* const openName = "OpenDialog/iterations:5";
+    if (reporter.ms.count(openName) && reporter.ms.count("TypedCharacter") && raw > 0) {
+        const double open = reporter.ms[openName] / raw;
         const double key = reporter.ms["TypedCharacter"];
         std::cout << "Targets: opening the dialog " << open << " x (at most 5 x): " << (open <= 5 ? "met" : "missed")
                   << "; one typed character " << key << " ms = " << key / raw << " x (under 5 ms): "

@@ -113,7 +113,7 @@ void SortedListFill(benchmark::State& state)
     DataControl& dc = Warm();
     frmNames& f = Form<frmNames>();
     for (auto _ : state) {
-        OpenTable(dc, DbPath(), "Chemicals");
+        OpenTable(dc, DbPath(), ChemTable::kTable);
         f.cbochemname.SetList(ListNames(dc));
     }
     if (f.cbochemname.ListCount() != kRows) state.SkipWithError("names missing from the list");
