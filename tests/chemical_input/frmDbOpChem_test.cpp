@@ -289,12 +289,24 @@ TEST_F(DbOpChemTest, SimulationDeletionBringsBackTheStoredValuesOfAStoredName)
     EXPECT_EQ(Dump(ChemDB()), before);
 }
 
-TEST_F(DbOpChemTest, CancelLeavesTheTableAndTheDialog)
+TEST_F(DbOpChemTest, HelpThenCancelLeavesTheTableAndTheDialog)
 {
     frmChemProp& d = Open();
     const std::string before = Dump(ChemDB());
     d.cmdDBDel.Press();
-    Form<frmDbOpChem>().cmdDB_Canc.Press();
+    frmDbOpChem& op = Form<frmDbOpChem>();
+    std::string title;
+    OleColor strip = 0;
+    WhenShownModal<frmHelp1>([&](frmHelp1& h) {
+        title = h.Label1.Caption();
+        strip = op.Label3.BackColor();
+        h.Command1.Press();
+    });
+    op.cmdDB_Help.Press();
+    EXPECT_EQ(title, "Help  -  Database Addition/Change/Deletion");
+    EXPECT_EQ(strip, 0x808080u);
+    EXPECT_EQ(op.Label3.BackColor(), 0x404000u);
+    op.cmdDB_Canc.Press();
     EXPECT_FALSE(IsLoaded<frmDbOpChem>());
     EXPECT_EQ(Dump(ChemDB()), before);
     EXPECT_EQ(DBMode, "");
