@@ -1,5 +1,6 @@
 #include "core/frmMain.h"
 
+#include "chemical_input/frmChemProp.h"
 #include "core/Calculations.h"
 #include "core/DeclCalcs.h"
 #include "core/ErrMsgs.h"
@@ -178,7 +179,7 @@ void frmMain::cmdUseID_Click()
 void frmMain::cmdChemP_Click()
 {
     OpenInputStep(cmdChemP);
-    // frmChemProp opens here, modally, once it exists.
+    Form<frmChemProp>().Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdEnvP_Click()

@@ -27,6 +27,9 @@ public:
     // Without one, reports go to the standard error stream.
     using ErrorReport = std::function<void(const std::string& title, const std::string& text)>;
     static void SetErrorReport(ErrorReport report);
+    // The same, giving back the report it replaced, so that a caller can take the reports of
+    // one operation into a message of its own and then put the report back.
+    static ErrorReport ExchangeErrorReport(ErrorReport report);
 
     // How long an operation (a refresh, a read, a save, a delete) waits in all for another
     // running copy of the program to release the file, however many statements it runs.
