@@ -63,6 +63,8 @@ void Grid::SetCols(int cols)
 {
     const int old = Cols();
     table_->setColumnCount(std::max(cols, 0));
+    widths_.resize(static_cast<size_t>(Cols()), kDefaultColWidth);
+    alignments_.resize(static_cast<size_t>(Cols()), flexAlignGeneral);
     for (int c = old; c < Cols(); ++c) {
         table_->setColumnWidth(c, Screen::ToPixelsX(kDefaultColWidth));
         for (int r = 0; r < Rows(); ++r) table_->setItem(r, c, new QTableWidgetItem);
@@ -87,33 +89,28 @@ void Grid::SetFixedCols(int cols)
 int Grid::ColWidth(int col) const
 {
     if (col < 0 || col >= Cols()) return 0;
-    return Screen::ToTwipsX(table_->columnWidth(col));
+    return widths_[static_cast<size_t>(col)];
 }
 
 void Grid::SetColWidth(int col, int twips)
 {
     if (col < 0 || col >= Cols()) return;
-    table_->setColumnWidth(col, Screen::ToPixelsX(std::max(twips, 0)));
+    // Kept as set: twips to pixels and back would not always give the same figure.
+    widths_[static_cast<size_t>(col)] = std::max(twips, 0);
+    table_->setColumnWidth(col, Screen::ToPixelsX(widths_[static_cast<size_t>(col)]));
     FitScrollBars();
 }
 
 int Grid::ColAlignment(int col) const
 {
     if (col < 0 || col >= Cols()) return flexAlignGeneral;
-    return table_->horizontalHeaderItem(col) ? table_->horizontalHeaderItem(col)->data(Qt::UserRole).toInt()
-                                             : flexAlignGeneral;
+    return alignments_[static_cast<size_t>(col)];
 }
 
 void Grid::SetColAlignment(int col, int code)
 {
     if (col < 0 || col >= Cols() || code < flexAlignLeftTop || code > flexAlignGeneral) return;
-    // The hidden header item of the column keeps its code, so that it moves with the column.
-    auto* header = table_->horizontalHeaderItem(col);
-    if (!header) {
-        header = new QTableWidgetItem;
-        table_->setHorizontalHeaderItem(col, header);
-    }
-    header->setData(Qt::UserRole, code);
+    alignments_[static_cast<size_t>(col)] = code;
     AlignColumn(col);
     FitScrollBars();
 }

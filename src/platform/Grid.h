@@ -21,6 +21,7 @@
 #include "platform/Controls.h"
 
 #include <string>
+#include <vector>
 
 class QTableWidget;
 
@@ -82,6 +83,8 @@ private:
     bool Fixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
     QTableWidget* table_;
+    std::vector<int> widths_;      // twips, one a column
+    std::vector<int> alignments_;  // codes, one a column
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 0;

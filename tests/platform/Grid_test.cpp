@@ -1,0 +1,154 @@
+// The grid, on a small form of the test's own.
+#include "platform/Forms.h"
+#include "platform/Grid.h"
+#include "platform/Screen.h"
+#include "platform/TestSeam.h"
+#include "support/FormsTest.h"
+
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class frmGrids : public FormBase {
+public:
+    frmGrids() : FormBase("frmGrids", 9000, 6000) {}
+
+    Grid Grid1{*this, 120, 120, 4000, 2000};
+};
+
+class GridTest : public FormsTest {
+protected:
+    static QTableWidget& Table(const Grid& grid) { return *static_cast<QTableWidget*>(grid.Widget()); }
+    static void Write(Grid& grid, int row, int col, const std::string& text)
+    {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.SetText(text);
+    }
+};
+
+TEST_F(GridTest, RowsAndColumnsFromZeroWithEveryUnwrittenCellEmpty)
+{
+    Grid& g = Form<frmGrids>().Grid1;
+    g.SetRows(12);
+    g.SetCols(6);
+    EXPECT_EQ(g.Rows(), 12);
+    EXPECT_EQ(g.Cols(), 6);
+    Write(g, 0, 0, "corner");
+    Write(g, 11, 5, "  last, blanks kept ");
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const std::string expected = r == 0 && c == 0 ? "corner" : r == 11 && c == 5 ? "  last, blanks kept " : "";
+            EXPECT_EQ(g.TextMatrix(r, c), expected) << r << "," << c;
+        }
+    EXPECT_EQ(g.TextMatrix(12, 0), "");
+    EXPECT_EQ(g.TextMatrix(-1, 0), "");
+
+    // Fewer rows drop the texts beyond them; growing again brings empty cells.
+    g.SetRows(5);
+    g.SetRows(12);
+    EXPECT_EQ(g.TextMatrix(11, 5), "");
+    EXPECT_EQ(g.TextMatrix(0, 0), "corner");
+}
+
+TEST_F(GridTest, CurrentCellStepsDownAColumnAndRefusesPlacesOutsideTheGrid)
+{
+    Grid& g = Form<frmGrids>().Grid1;
+    g.SetRows(4);
+    g.SetCols(3);
+    g.SetCol(2);
+    g.SetRow(1);
+    for (const char* text : {"a", "b", "c"}) {
+        g.SetText(text);
+        g.SetRow(g.Row() + 1);
+    }
+    EXPECT_EQ(g.Row(), 3);  // row 4 does not exist
+    EXPECT_EQ(g.TextMatrix(1, 2), "a");
+    EXPECT_EQ(g.TextMatrix(2, 2), "b");
+    EXPECT_EQ(g.TextMatrix(3, 2), "c");
+    g.SetCol(3);
+    EXPECT_EQ(g.Col(), 2);
+    g.SetRow(-1);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Text(), "c");
+    // Shrinking moves the current cell into the grid.
+    g.SetRows(2);
+    g.SetCols(1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 0);
+}
+
+TEST_F(GridTest, WidthsInTwipsAndAlignmentCodes)
+{
+    Grid& g = Form<frmGrids>().Grid1;
+    g.SetRows(3);
+    g.SetCols(5);
+    g.SetColWidth(0, 1800);
+    g.SetColWidth(1, 1100);
+    EXPECT_EQ(g.ColWidth(0), 1800);
+    EXPECT_EQ(g.ColWidth(1), 1100);
+    EXPECT_EQ(g.ColWidth(2), Grid::kDefaultColWidth);
+    EXPECT_EQ(Table(g).columnWidth(0), Screen::ToPixelsX(1800));
+    EXPECT_EQ(Table(g).columnWidth(1), Screen::ToPixelsX(1100));
+
+    struct Case {
+        int code;
+        Qt::Alignment alignment;
+    };
+    const Case cases[] = {{1, Qt::AlignLeft | Qt::AlignVCenter},
+                          {4, Qt::AlignHCenter | Qt::AlignVCenter},
+                          {7, Qt::AlignRight | Qt::AlignVCenter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Write(g, 1, 1, "before");
+        g.SetColAlignment(1, c.code);
+        Write(g, 2, 1, "after");
+        EXPECT_EQ(g.ColAlignment(1), c.code);
+        // Cells written before and after the code take it alike.
+        EXPECT_EQ(Table(g).item(1, 1)->textAlignment(), static_cast<int>(c.alignment));
+        EXPECT_EQ(Table(g).item(2, 1)->textAlignment(), static_cast<int>(c.alignment));
+    }
+    // A column whose code was never set puts numbers at the right and text at the left.
+    EXPECT_EQ(g.ColAlignment(3), Grid::flexAlignGeneral);
+    Write(g, 1, 3, "1.5E+03");
+    Write(g, 2, 3, "mol");
+    EXPECT_EQ(Table(g).item(1, 3)->textAlignment(), static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(Table(g).item(2, 3)->textAlignment(), static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter));
+    g.SetColAlignment(3, 10);  // no such code
+    EXPECT_EQ(g.ColAlignment(3), Grid::flexAlignGeneral);
+}
+
+TEST_F(GridTest, BackColourForTheCellsAndTheButtonColourForTheFixedOnes)
+{
+    Grid& g = Form<frmGrids>().Grid1;
+    g.SetRows(3);
+    g.SetCols(3);
+    g.SetBackColor(0x00FF00);
+    EXPECT_EQ(Table(g).item(1, 1)->background().color(), ToQColor(0x00FF00));
+    EXPECT_EQ(Table(g).item(0, 1)->background().color(), ToQColor(vbButtonFace));
+    EXPECT_EQ(Table(g).item(2, 0)->background().color(), ToQColor(vbButtonFace));
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    EXPECT_EQ(Table(g).item(0, 0)->background().color(), ToQColor(0x00FF00));
+}
+
+TEST_F(GridTest, ScrollBarsOnlyForWrittenTextsBeyondTheGrid)
+{
+    Grid& g = Form<frmGrids>().Grid1;  // 4000 x 2000 twips
+    g.SetRows(30);
+    g.SetCols(8);
+    EXPECT_EQ(Table(g).verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Table(g).horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    Write(g, 29, 0, "far down");
+    EXPECT_EQ(Table(g).verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(Table(g).horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    Write(g, 29, 0, "");
+    Write(g, 0, 7, "far right");
+    EXPECT_EQ(Table(g).verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Table(g).horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+}  // namespace
