@@ -4,124 +4,289 @@
 #include "platform/Screen.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
-namespace {
+// The cells, their columns' widths and alignments, and the drawing. Scroll bars come only when
+// a written text needs them; whether they do is worked out when the grid is shown, resized or
+// drawn after a change, so that filling a grid measures nothing.
+class GridWidget : public QWidget {
+public:
+    GridWidget() { setFocusPolicy(Qt::NoFocus); }
 
-Qt::Alignment ToQtAlignment(int code, const QString& text)
-{
-    if (code == Grid::flexAlignGeneral) {
-        bool number = false;
-        text.trimmed().toDouble(&number);
-        return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
+    int rows = 0, cols = 0;
+    int fixedRows = 1, fixedCols = 1;
+    std::vector<QString> cells;    // row by row
+    std::vector<int> widths;       // twips, one a column
+    std::vector<int> alignments;   // codes, one a column
+    QColor back, fore;
+
+    QString& Cell(int r, int c) { return cells[static_cast<size_t>(r * cols + c)]; }
+    const QString& Cell(int r, int c) const { return cells[static_cast<size_t>(r * cols + c)]; }
+    bool Inside(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < cols; }
+    bool Fixed(int r, int c) const { return r < fixedRows || c < fixedCols; }
+
+    void Resize(int newRows, int newCols)
+    {
+        std::vector<QString> kept(static_cast<size_t>(newRows * newCols));
+        for (int r = 0; r < std::min(rows, newRows); ++r)
+            for (int c = 0; c < std::min(cols, newCols); ++c) kept[static_cast<size_t>(r * newCols + c)] = Cell(r, c);
+        cells = std::move(kept);
+        rows = newRows;
+        cols = newCols;
+        widths.resize(static_cast<size_t>(cols), Grid::kDefaultColWidth);
+        alignments.resize(static_cast<size_t>(cols), Grid::flexAlignGeneral);
+        Changed();
     }
-    static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    return horizontal[code / 3] | vertical[code % 3];
-}
 
-}  // namespace
+    Qt::Alignment AlignmentOf(int r, int c) const
+    {
+        const int code = alignments[static_cast<size_t>(c)];
+        if (code == Grid::flexAlignGeneral) {
+            bool number = false;
+            Cell(r, c).trimmed().toDouble(&number);
+            return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
+        }
+        static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+        return horizontal[code / 3] | vertical[code % 3];
+    }
+
+    int ColPixels(int c) const { return Screen::ToPixelsX(widths[static_cast<size_t>(c)]); }
+    int RowPixels() const { return rowHeight_; }
+    void FontChanged()
+    {
+        // One line of the grid's font with a little room above and below.
+        rowHeight_ = QFontMetrics(font()).height() + 2;
+        Changed();
+    }
+
+    void Changed()
+    {
+        fitted_ = false;
+        update();
+    }
+
+    bool ShowsBar(Qt::Orientation o)
+    {
+        Fit();
+        const QScrollBar* bar = o == Qt::Horizontal ? hbar_ : vbar_;
+        return bar && !bar->isHidden();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        fitted_ = false;
+        Fit();
+    }
+    void showEvent(QShowEvent*) override { Fit(); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        Fit();
+        QPainter p(this);
+        const QRect view = Viewport();
+        p.fillRect(rect(), back);
+        p.setClipRect(view);
+        const QColor fixedColour = ToQColor(vbButtonFace);
+        const QColor lines = palette().color(QPalette::Mid);
+        p.setFont(font());
+        int y = view.top() - yOffset_;
+        for (int r = 0; r < rows && y < view.bottom(); ++r, y += rowHeight_) {
+            if (y + rowHeight_ <= view.top()) continue;
+            int x = view.left() - xOffset_;
+            for (int c = 0; c < cols && x < view.right(); ++c) {
+                const int w = ColPixels(c);
+                const QRect cell(x, y, w, rowHeight_);
+                x += w;
+                if (w <= 0 || cell.right() < view.left()) continue;
+                if (Fixed(r, c)) p.fillRect(cell, fixedColour);
+                p.setPen(lines);
+                p.drawLine(cell.topRight(), cell.bottomRight());
+                p.drawLine(cell.bottomLeft(), cell.bottomRight());
+                const QString& text = Cell(r, c);
+                if (text.isEmpty()) continue;
+                p.save();
+                p.setClipRect(cell.adjusted(0, 0, -1, -1) & view);
+                p.setPen(fore);
+                p.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(AlignmentOf(r, c)) | Qt::TextSingleLine, text);
+                p.restore();
+            }
+        }
+        p.setClipping(false);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    int rowHeight_ = 16;
+    bool fitted_ = false;
+    int xOffset_ = 0, yOffset_ = 0;
+    QScrollBar* hbar_ = nullptr;
+    QScrollBar* vbar_ = nullptr;
+
+    QRect Viewport() const
+    {
+        QRect r = rect().adjusted(1, 1, -1, -1);
+        if (vbar_ && !vbar_->isHidden()) r.setRight(r.right() - vbar_->width());
+        if (hbar_ && !hbar_->isHidden()) r.setBottom(r.bottom() - hbar_->height());
+        return r;
+    }
+
+    // How far right the written texts reach, measuring only those of columns that end beyond
+    // `room` (a text may run into the grid's border); and how far down.
+    int RightReach(int room) const
+    {
+        const QFontMetrics metrics(font());
+        int right = 0, x = 0;
+        for (int c = 0; c < cols; ++c) {
+            const int w = ColPixels(c);
+            for (int r = 0; r < rows; ++r) {
+                const QString& text = Cell(r, c);
+                if (text.isEmpty()) continue;
+                int reach = x + w;
+                if (reach > room) {
+                    const int needed = metrics.horizontalAdvance(text) + 8;  // with the cell's margins
+                    const Qt::Alignment a = AlignmentOf(r, c);
+                    if (a & Qt::AlignLeft) reach = x + std::min(w, needed);
+                    else if (a & Qt::AlignHCenter) reach = x + std::min(w, (w + needed) / 2);
+                }
+                right = std::max(right, reach);
+            }
+            x += w;
+        }
+        return right;
+    }
+    int BottomReach() const
+    {
+        for (int r = rows - 1; r >= 0; --r)
+            for (int c = 0; c < cols; ++c)
+                if (!Cell(r, c).isEmpty()) return (r + 1) * rowHeight_;
+        return 0;
+    }
+
+    QScrollBar* Bar(QScrollBar*& bar, Qt::Orientation o, int* offset)
+    {
+        if (!bar) {
+            bar = new QScrollBar(o, this);
+            bar->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(bar, &QScrollBar::valueChanged, this, [this, offset](int v) {
+                *offset = v;
+                update();
+            });
+        }
+        return bar;
+    }
+
+    void Fit()
+    {
+        if (fitted_) return;
+        fitted_ = true;
+        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int bottom = BottomReach();
+        int roomW = width(), roomH = height();
+        bool needV = bottom > roomH;
+        if (needV) roomW -= extent;
+        int right = RightReach(roomW);
+        bool needH = right > roomW;
+        if (needH && !needV) {
+            roomH -= extent;
+            needV = bottom > roomH;
+            if (needV) {
+                roomW -= extent;
+                right = RightReach(roomW);
+            }
+        }
+        const QRect inner = rect().adjusted(1, 1, -1, -1);
+        const int viewW = inner.width() - (needV ? extent : 0);
+        const int viewH = inner.height() - (needH ? extent : 0);
+        if (needH || hbar_) {
+            QScrollBar* bar = Bar(hbar_, Qt::Horizontal, &xOffset_);
+            bar->setGeometry(inner.left(), inner.bottom() + 1 - extent, viewW, extent);
+            bar->setRange(0, std::max(0, right - viewW));
+            bar->setPageStep(std::max(1, viewW));
+            bar->setVisible(needH);
+            if (!needH) bar->setValue(0);
+        }
+        if (needV || vbar_) {
+            QScrollBar* bar = Bar(vbar_, Qt::Vertical, &yOffset_);
+            bar->setGeometry(inner.right() + 1 - extent, inner.top(), extent, viewH);
+            bar->setRange(0, std::max(0, bottom - viewH));
+            bar->setSingleStep(rowHeight_);
+            bar->setPageStep(std::max(1, viewH));
+            bar->setVisible(needV);
+            if (!needV) bar->setValue(0);
+        }
+    }
+};
 
 Grid::Grid(Container& parent, int left, int top, int width, int height)
-    : Control(parent, new QTableWidget, left, top, width, height, vbWindowBackground, vbWindowText),
-      table_(static_cast<QTableWidget*>(Widget()))
+    : Control(parent, new GridWidget, left, top, width, height, vbWindowBackground, vbWindowText),
+      grid_(static_cast<GridWidget*>(Widget()))
 {
-    table_->horizontalHeader()->hide();
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    // Display only: the keyboard stays with the window's buttons (Enter is OK).
-    table_->setFocusPolicy(Qt::NoFocus);
-    table_->setWordWrap(false);
-    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table_->horizontalHeader()->setMinimumSectionSize(0);
-    table_->verticalHeader()->setMinimumSectionSize(0);
-    SetRows(2);
-    SetCols(2);
+    grid_->Resize(2, 2);
     Relayout();
     ApplyColours();
 }
 
-int Grid::Rows() const { return table_->rowCount(); }
-int Grid::Cols() const { return table_->columnCount(); }
+int Grid::Rows() const { return grid_->rows; }
+int Grid::Cols() const { return grid_->cols; }
+int Grid::FixedRows() const { return grid_->fixedRows; }
+int Grid::FixedCols() const { return grid_->fixedCols; }
 
 void Grid::SetRows(int rows)
 {
-    const int old = Rows();
-    table_->setRowCount(std::max(rows, 0));
-    for (int r = old; r < Rows(); ++r)
-        for (int c = 0; c < Cols(); ++c) table_->setItem(r, c, new QTableWidgetItem);
+    grid_->Resize(std::max(rows, 0), Cols());
     row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));
-    PaintCells();
-    FitScrollBars();
 }
 
 void Grid::SetCols(int cols)
 {
-    const int old = Cols();
-    table_->setColumnCount(std::max(cols, 0));
-    widths_.resize(static_cast<size_t>(Cols()), kDefaultColWidth);
-    alignments_.resize(static_cast<size_t>(Cols()), flexAlignGeneral);
-    for (int c = old; c < Cols(); ++c) {
-        table_->setColumnWidth(c, Screen::ToPixelsX(kDefaultColWidth));
-        for (int r = 0; r < Rows(); ++r) table_->setItem(r, c, new QTableWidgetItem);
-    }
+    grid_->Resize(Rows(), std::max(cols, 0));
     col_ = std::clamp(col_, 0, std::max(Cols() - 1, 0));
-    PaintCells();
-    FitScrollBars();
 }
 
 void Grid::SetFixedRows(int rows)
 {
-    fixedRows_ = std::max(rows, 0);
-    PaintCells();
+    grid_->fixedRows = std::max(rows, 0);
+    grid_->Changed();
 }
 
 void Grid::SetFixedCols(int cols)
 {
-    fixedCols_ = std::max(cols, 0);
-    PaintCells();
+    grid_->fixedCols = std::max(cols, 0);
+    grid_->Changed();
 }
 
 int Grid::ColWidth(int col) const
 {
-    if (col < 0 || col >= Cols()) return 0;
-    return widths_[static_cast<size_t>(col)];
+    return col >= 0 && col < Cols() ? grid_->widths[static_cast<size_t>(col)] : 0;
 }
 
 void Grid::SetColWidth(int col, int twips)
 {
     if (col < 0 || col >= Cols()) return;
-    // Kept as set: twips to pixels and back would not always give the same figure.
-    widths_[static_cast<size_t>(col)] = std::max(twips, 0);
-    table_->setColumnWidth(col, Screen::ToPixelsX(widths_[static_cast<size_t>(col)]));
-    FitScrollBars();
+    grid_->widths[static_cast<size_t>(col)] = std::max(twips, 0);
+    grid_->Changed();
 }
 
 int Grid::ColAlignment(int col) const
 {
-    if (col < 0 || col >= Cols()) return flexAlignGeneral;
-    return alignments_[static_cast<size_t>(col)];
+    return col >= 0 && col < Cols() ? grid_->alignments[static_cast<size_t>(col)] : flexAlignGeneral;
 }
 
 void Grid::SetColAlignment(int col, int code)
 {
     if (col < 0 || col >= Cols() || code < flexAlignLeftTop || code > flexAlignGeneral) return;
-    alignments_[static_cast<size_t>(col)] = code;
-    AlignColumn(col);
-    FitScrollBars();
-}
-
-void Grid::AlignColumn(int col)
-{
-    const int code = ColAlignment(col);
-    for (int r = 0; r < Rows(); ++r) {
-        QTableWidgetItem* cell = table_->item(r, col);
-        if (cell) cell->setTextAlignment(ToQtAlignment(code, cell->text()));
-    }
+    grid_->alignments[static_cast<size_t>(col)] = code;
+    grid_->Changed();
 }
 
 void Grid::SetRow(int row)
@@ -136,70 +301,34 @@ void Grid::SetCol(int col)
 
 void Grid::SetText(const std::string& text)
 {
-    QTableWidgetItem* cell = table_->item(row_, col_);
-    if (!cell) return;
-    const QString shown = ToQString(text);
-    cell->setText(shown);
-    cell->setTextAlignment(ToQtAlignment(ColAlignment(col_), shown));
-    FitScrollBars();
+    if (!grid_->Inside(row_, col_)) return;
+    grid_->Cell(row_, col_) = ToQString(text);
+    grid_->Changed();
 }
 
 std::string Grid::TextMatrix(int row, int col) const
 {
-    const QTableWidgetItem* cell = table_->item(row, col);
-    return cell ? ToStdString(cell->text()) : std::string();
+    return grid_->Inside(row, col) ? ToStdString(grid_->Cell(row, col)) : std::string();
 }
+
+int Grid::DrawnAlignment(int row, int col) const
+{
+    return grid_->Inside(row, col) ? static_cast<int>(grid_->AlignmentOf(row, col)) : 0;
+}
+
+OleColor Grid::DrawnBackColor(int row, int col) const
+{
+    return grid_->Inside(row, col) && grid_->Fixed(row, col) ? vbButtonFace : BackColor();
+}
+
+bool Grid::ShowsHorizontalScrollBar() const { return grid_->ShowsBar(Qt::Horizontal); }
+bool Grid::ShowsVerticalScrollBar() const { return grid_->ShowsBar(Qt::Vertical); }
 
 void Grid::ApplyColours()
 {
-    QPalette p = table_->palette();
-    p.setColor(QPalette::Base, ToQColor(BackColor()));
-    p.setColor(QPalette::Text, ToQColor(ForeColor()));
-    table_->setPalette(p);
-    PaintCells();
+    grid_->back = ToQColor(BackColor());
+    grid_->fore = ToQColor(ForeColor());
+    grid_->Changed();
 }
 
-void Grid::PaintCells()
-{
-    const QBrush fixed(ToQColor(vbButtonFace));
-    const QBrush cells(ToQColor(BackColor()));
-    for (int r = 0; r < Rows(); ++r)
-        for (int c = 0; c < Cols(); ++c)
-            if (QTableWidgetItem* cell = table_->item(r, c)) cell->setBackground(Fixed(r, c) ? fixed : cells);
-}
-
-void Grid::Relayout()
-{
-    // One line of the grid's font with a little room above and below.
-    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 2);
-    FitScrollBars();
-}
-
-void Grid::FitScrollBars()
-{
-    // Scroll bars only when a written text reaches beyond the grid: empty rows and columns at the
-    // end need none, and a text may run into the grid's own border.
-    const QFontMetrics metrics(table_->font());
-    int right = 0, bottom = 0;
-    int x = 0;
-    for (int c = 0; c < Cols(); ++c) {
-        const int width = table_->columnWidth(c);
-        int y = 0;
-        for (int r = 0; r < Rows(); ++r) {
-            y += table_->rowHeight(r);
-            const QTableWidgetItem* cell = table_->item(r, c);
-            if (!cell || cell->text().isEmpty()) continue;
-            const int text = metrics.horizontalAdvance(cell->text()) + 8;  // with the cell's margins
-            const int align = cell->textAlignment();
-            const int reach = align & Qt::AlignLeft      ? std::min(width, text)
-                              : align & Qt::AlignHCenter ? std::min(width, (width + text) / 2)
-                                                         : width;
-            right = std::max(right, x + reach);
-            bottom = std::max(bottom, y);
-        }
-        x += width;
-    }
-    const auto policy = [](bool needed) { return needed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
-    table_->setHorizontalScrollBarPolicy(policy(right > table_->width()));
-    table_->setVerticalScrollBarPolicy(policy(bottom > table_->height()));
-}
+void Grid::Relayout() { grid_->FontChanged(); }

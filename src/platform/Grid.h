@@ -15,15 +15,18 @@
 //     Grid1.SetText("Air");
 //
 // Row and Col indices outside the grid are refused (the current cell stays); Text then writes
-// the current cell, which always exists while the grid has a cell at all.
+// the current cell, which always exists while the grid has a cell at all. Scroll bars show only
+// while a written text reaches beyond the grid.
+//
+// The grid draws its cells itself: a window opens with its tables filled in about the time a
+// plain window takes, which an item view with its model, headers and scroll area cannot do.
 #pragma once
 
 #include "platform/Controls.h"
 
 #include <string>
-#include <vector>
 
-class QTableWidget;
+class GridWidget;
 
 class Grid : public Control {
 public:
@@ -50,12 +53,12 @@ public:
     void SetRows(int rows);
     int Cols() const;
     void SetCols(int cols);
-    int FixedRows() const { return fixedRows_; }
+    int FixedRows() const;
     void SetFixedRows(int rows);
-    int FixedCols() const { return fixedCols_; }
+    int FixedCols() const;
     void SetFixedCols(int cols);
 
-    // In twips.
+    // In twips, as set.
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
     int ColAlignment(int col) const;
@@ -72,21 +75,19 @@ public:
     // Any cell, without moving the current one; "" outside the grid.
     std::string TextMatrix(int row, int col) const;
 
+    // How a cell is drawn (for tests): its Qt alignment flags and its background.
+    int DrawnAlignment(int row, int col) const;
+    OleColor DrawnBackColor(int row, int col) const;
+    // Whether the grid shows its horizontal and vertical scroll bar now.
+    bool ShowsHorizontalScrollBar() const;
+    bool ShowsVerticalScrollBar() const;
+
 protected:
     void ApplyColours() override;
     void Relayout() override;
 
 private:
-    void AlignColumn(int col);
-    void PaintCells();
-    void FitScrollBars();
-    bool Fixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
-
-    QTableWidget* table_;
-    std::vector<int> widths_;      // twips, one a column
-    std::vector<int> alignments_;  // codes, one a column
-    int fixedRows_ = 1;
-    int fixedCols_ = 1;
+    GridWidget* grid_;
     int row_ = 0;
     int col_ = 0;
 };

@@ -2,9 +2,7 @@
 
 #include "platform/QtText.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QTabWidget>
 
 // A page of the tab widget holds a canvas as large as the whole tab control, moved up and left
@@ -53,11 +51,6 @@ TabControl::TabControl(Container& parent, int left, int top, int width, int heig
         tabs_->addTab(page, ToQString(caption));
         pages_.push_back(std::make_unique<PageContainer>(*this, page));
     }
-    // Lay the pages out now, so that controls declared on them find their place at once.
-    tabs_->ensurePolished();
-    QResizeEvent resize(tabs_->size(), tabs_->size());
-    QCoreApplication::sendEvent(tabs_, &resize);
-    for (auto& page : pages_) page->Place();
 }
 
 TabControl::~TabControl() = default;

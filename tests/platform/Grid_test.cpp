@@ -5,7 +5,6 @@
 #include "platform/TestSeam.h"
 #include "support/FormsTest.h"
 
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +20,6 @@ public:
 
 class GridTest : public FormsTest {
 protected:
-    static QTableWidget& Table(const Grid& grid) { return *static_cast<QTableWidget*>(grid.Widget()); }
     static void Write(Grid& grid, int row, int col, const std::string& text)
     {
         grid.SetRow(row);
@@ -91,8 +89,6 @@ TEST_F(GridTest, WidthsInTwipsAndAlignmentCodes)
     EXPECT_EQ(g.ColWidth(0), 1800);
     EXPECT_EQ(g.ColWidth(1), 1100);
     EXPECT_EQ(g.ColWidth(2), Grid::kDefaultColWidth);
-    EXPECT_EQ(Table(g).columnWidth(0), Screen::ToPixelsX(1800));
-    EXPECT_EQ(Table(g).columnWidth(1), Screen::ToPixelsX(1100));
 
     struct Case {
         int code;
@@ -108,15 +104,15 @@ TEST_F(GridTest, WidthsInTwipsAndAlignmentCodes)
         Write(g, 2, 1, "after");
         EXPECT_EQ(g.ColAlignment(1), c.code);
         // Cells written before and after the code take it alike.
-        EXPECT_EQ(Table(g).item(1, 1)->textAlignment(), static_cast<int>(c.alignment));
-        EXPECT_EQ(Table(g).item(2, 1)->textAlignment(), static_cast<int>(c.alignment));
+        EXPECT_EQ(g.DrawnAlignment(1, 1), static_cast<int>(c.alignment));
+        EXPECT_EQ(g.DrawnAlignment(2, 1), static_cast<int>(c.alignment));
     }
     // A column whose code was never set puts numbers at the right and text at the left.
     EXPECT_EQ(g.ColAlignment(3), Grid::flexAlignGeneral);
     Write(g, 1, 3, "1.5E+03");
     Write(g, 2, 3, "mol");
-    EXPECT_EQ(Table(g).item(1, 3)->textAlignment(), static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(Table(g).item(2, 3)->textAlignment(), static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(g.DrawnAlignment(1, 3), static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(g.DrawnAlignment(2, 3), static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter));
     g.SetColAlignment(3, 10);  // no such code
     EXPECT_EQ(g.ColAlignment(3), Grid::flexAlignGeneral);
 }
@@ -127,28 +123,40 @@ TEST_F(GridTest, BackColourForTheCellsAndTheButtonColourForTheFixedOnes)
     g.SetRows(3);
     g.SetCols(3);
     g.SetBackColor(0x00FF00);
-    EXPECT_EQ(Table(g).item(1, 1)->background().color(), ToQColor(0x00FF00));
-    EXPECT_EQ(Table(g).item(0, 1)->background().color(), ToQColor(vbButtonFace));
-    EXPECT_EQ(Table(g).item(2, 0)->background().color(), ToQColor(vbButtonFace));
+    EXPECT_EQ(g.DrawnBackColor(1, 1), 0x00FF00u);
+    EXPECT_EQ(g.DrawnBackColor(0, 1), vbButtonFace);
+    EXPECT_EQ(g.DrawnBackColor(2, 0), vbButtonFace);
     g.SetFixedRows(0);
     g.SetFixedCols(0);
-    EXPECT_EQ(Table(g).item(0, 0)->background().color(), ToQColor(0x00FF00));
+    EXPECT_EQ(g.DrawnBackColor(0, 0), 0x00FF00u);
 }
 
 TEST_F(GridTest, ScrollBarsOnlyForWrittenTextsBeyondTheGrid)
 {
-    Grid& g = Form<frmGrids>().Grid1;  // 4000 x 2000 twips
+    frmGrids& f = Form<frmGrids>();
+    f.Show();
+    Grid& g = f.Grid1;  // 4000 x 2000 twips
     g.SetRows(30);
     g.SetCols(8);
-    EXPECT_EQ(Table(g).verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(Table(g).horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(g.ShowsVerticalScrollBar());
+    EXPECT_FALSE(g.ShowsHorizontalScrollBar());
     Write(g, 29, 0, "far down");
-    EXPECT_EQ(Table(g).verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(Table(g).horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(g.ShowsVerticalScrollBar());
+    EXPECT_FALSE(g.ShowsHorizontalScrollBar());
     Write(g, 29, 0, "");
     Write(g, 0, 7, "far right");
-    EXPECT_EQ(Table(g).verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(Table(g).horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_FALSE(g.ShowsVerticalScrollBar());
+    EXPECT_TRUE(g.ShowsHorizontalScrollBar());
+    // A short text at the left of a column that runs past the edge still fits.
+    Write(g, 0, 7, "");
+    g.SetCols(5);
+    g.SetColWidth(0, 500);
+    g.SetColWidth(4, 1000);  // columns 0 to 3 take 3380 of the 4000 twips
+    g.SetColAlignment(4, Grid::flexAlignLeftCenter);
+    Write(g, 0, 4, "a");
+    EXPECT_FALSE(g.ShowsHorizontalScrollBar());
+    g.SetColAlignment(4, Grid::flexAlignRightCenter);
+    EXPECT_TRUE(g.ShowsHorizontalScrollBar());
 }
 
 }  // namespace
