@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "RatioReporter.h"
 #include "core/RecordSet.h"
 #include "platform/DataControl.h"
 #include "platform/Forms.h"
@@ -212,6 +211,19 @@ void RefreshAfterOtherProcessChange(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+// Keeps each benchmark's time per iteration in milliseconds for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+    }
+};
 
 }  // namespace
 
