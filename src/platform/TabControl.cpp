@@ -3,6 +3,7 @@
 #include "platform/QtText.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QTabWidget>
 
 // A page of the tab widget holds a canvas as large as the whole tab control, moved up and left
@@ -64,5 +65,14 @@ void TabControl::SetTab(int index)
 }
 
 std::string TabControl::TabCaption(int index) const { return ToStdString(tabs_->tabText(index)); }
+
+int TabControl::TabOfAccessKey(int qtKey) const
+{
+    for (int i = 0; i < Tabs(); ++i) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(tabs_->tabText(i));
+        if (qtKey != 0 && !mnemonic.isEmpty() && static_cast<int>(mnemonic[0].key()) == qtKey) return i;
+    }
+    return -1;
+}
 
 Container& TabControl::Page(int index) { return *pages_.at(static_cast<size_t>(index)); }

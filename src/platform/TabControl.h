@@ -7,7 +7,8 @@
 //     TabControl SSTab1{*this, 240, 1200, 6735, 4095, {"Che&mical Properties", "Par&tition Coefficients"}};
 //     Grid Grid1{SSTab1.Page(0), 960, 960, 5535, 2535};
 //
-// Tab selects the page shown (from 0); a user's click on a tab or its access key selects it too.
+// Tab selects the page shown (from 0); a user's click on a tab, or Alt with the letter after "&"
+// in its caption, selects it too.
 // A control on a page that is not shown is hidden with it and cannot take the focus.
 #pragma once
 
@@ -31,7 +32,12 @@ public:
 
     Container& Page(int index);
 
+protected:
+    bool AnswersAccessKey(int qtKey) const override { return TabOfAccessKey(qtKey) >= 0; }
+    void AnswerAccessKey(int qtKey) override { SetTab(TabOfAccessKey(qtKey)); }
+
 private:
+    int TabOfAccessKey(int qtKey) const;  // -1 for none
     class PageContainer;
     QTabWidget* tabs_;
     std::vector<std::unique_ptr<PageContainer>> pages_;

@@ -5,6 +5,7 @@
 #include "core/frmHelp3.h"
 #include "output/frmChemParam.h"
 #include "output/frmChemParam2.h"
+#include "support/Keyboard.h"
 
 namespace {
 
@@ -183,7 +184,8 @@ TEST_F(ChemicalParametersTest, TypeOneLayoutAndTabs)
     EXPECT_EQ(view.SSTab1.Tab(), 0);
     EXPECT_TRUE(view.Grid1.Widget()->isVisible());
     EXPECT_FALSE(view.Grid3.Widget()->isVisible());
-    view.SSTab1.SetTab(1);
+    PressAccessKey(view, "Par&tition Coefficients");
+    EXPECT_EQ(view.SSTab1.Tab(), 1);
     EXPECT_FALSE(view.Grid1.Widget()->isVisible());
     EXPECT_TRUE(view.Grid3.Widget()->isVisible());
     ASSERT_TRUE(view.cmdSP_OK.Press());

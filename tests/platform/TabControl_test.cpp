@@ -5,6 +5,7 @@
 #include "platform/TabControl.h"
 #include "platform/TestSeam.h"
 #include "support/FormsTest.h"
+#include "support/Keyboard.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -52,6 +53,18 @@ TEST_F(TabControlTest, OpensOnTheFirstPageAndPlacesControlsFromItsOwnCorner)
     tabs.SetTab(0);
     f.cmdOnFirst.SetFocus();
     EXPECT_TRUE(f.cmdOnFirst.HasFocus());
+}
+
+TEST_F(TabControlTest, AltWithATabsUnderlinedLetterSelectsIt)
+{
+    frmTabs& f = Form<frmTabs>();
+    f.Show();
+    PressAccessKey(f, "&Second");
+    EXPECT_EQ(f.SSTab1.Tab(), 1);
+    PressAccessKey(f, "&First");
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
+    PressKeys(f, Qt::Key_T, Qt::AltModifier);  // "Third" has no access key
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
 }
 
 }  // namespace
