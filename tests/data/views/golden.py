@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected cells of the parameter and results views, worked out apart from the program.
 
-Runs the fixed simulations of tests/output/ViewSimulations.h (rows of the shipped seed files,
+Runs the fixed simulations of tests/output/ViewTestFixture.h (rows of the shipped seed files,
 emission 100000 kg) through the equilibrium formulas in single precision, turns the numbers into
 text by the number-to-text rule (seven significant digits, then the format of the value's range,
 halves rounded away from zero) and prints every grid as rows of C++ string literals, ready to be
