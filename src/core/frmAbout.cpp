@@ -37,7 +37,7 @@ void frmAbout::Form_Load()
     // The publication the model rests on is the calculations document that comes with the
     // program: authors, year and title; subtitle and edition; where it is found.
     Label4.SetCaption("Based on the following publication:" + CRLF +
-                      "The Partivo maintainers, 2026. Partivo Model Calculations" + CRLF +
+                      "Partivo maintainers, 2026. Partivo Calculations" + CRLF +
                       "Fugacity capacities, fugacity and amounts; edition 3.00" + CRLF +
                       "Supplied with the program as CalcsPartivo.rtf");
     Label5.SetCaption("The Partivo maintainers" + CRLF + "Help for every window: its Help button" + CRLF +

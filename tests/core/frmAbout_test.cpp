@@ -17,7 +17,7 @@ TEST_F(AboutTest, ShowsTheMakerLineAndVersionOnTwoLinesAndCitesOnlyOurOwnDocumen
     EXPECT_NE(DeclCalcs::MakerLine.find("the Partivo maintainers"), std::string::npos);
     EXPECT_EQ(f.Label3.Caption(), "Fugacity-Based\r\nEnvironmental Equilibrium Partitioning\r\nModel");
     EXPECT_EQ(f.Label4.Caption(),
-              "Based on the following publication:\r\nThe Partivo maintainers, 2026. Partivo Model Calculations\r\n"
+              "Based on the following publication:\r\nPartivo maintainers, 2026. Partivo Calculations\r\n"
               "Fugacity capacities, fugacity and amounts; edition 3.00\r\nSupplied with the program as CalcsPartivo.rtf");
     EXPECT_NE(f.Label5.Caption().find("the Partivo maintainers"), std::string::npos);
     EXPECT_FALSE(f.Image1.Picture().IsEmpty());
