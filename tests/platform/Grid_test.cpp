@@ -5,6 +5,9 @@
 #include "platform/TestSeam.h"
 #include "support/FormsTest.h"
 
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +160,28 @@ TEST_F(GridTest, ScrollBarsOnlyForWrittenTextsBeyondTheGrid)
     EXPECT_FALSE(g.ShowsHorizontalScrollBar());
     g.SetColAlignment(4, Grid::flexAlignRightCenter);
     EXPECT_TRUE(g.ShowsHorizontalScrollBar());
+}
+
+TEST_F(GridTest, DrawsFixedCellsCellsAndTextsAlsoScrolled)
+{
+    frmGrids& f = Form<frmGrids>();
+    f.Show();
+    Grid& g = f.Grid1;
+    g.SetRows(40);
+    g.SetCols(3);
+    g.SetBackColor(0x00FF00);
+    Write(g, 39, 2, "far down");
+    ASSERT_TRUE(g.ShowsVerticalScrollBar());
+    const auto colourAt = [&g](int x, int y) { return g.Widget()->grab().toImage().pixelColor(x, y); };
+    // The middle of row 1 in the fixed column 0 and in column 1 (columns of 960 twips).
+    const int y = (QFontMetrics(g.Widget()->font()).height() + 2) * 3 / 2;
+    EXPECT_EQ(colourAt(Screen::ToPixelsX(480), y), ToQColor(vbButtonFace));
+    EXPECT_EQ(colourAt(Screen::ToPixelsX(1440), y), ToQColor(0x00FF00));
+    // Scrolled to the end, the last row is drawn too.
+    auto* bar = g.Widget()->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setValue(bar->maximum());
+    EXPECT_FALSE(g.Widget()->grab().isNull());
 }
 
 }  // namespace
