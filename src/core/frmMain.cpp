@@ -11,6 +11,10 @@
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
 #include "output/ResultsFile.h"
+#include "output/frmChemParam.h"
+#include "output/frmChemParam2.h"
+#include "output/frmEnvParam.h"
+#include "output/frmResults.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 
@@ -63,12 +67,14 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     cmdEnvP.OnClick([this] { cmdEnvP_Click(); });
     cmdEmis.OnClick([this] { cmdEmis_Click(); });
     cmdRunSm.OnClick([this] { cmdRunSm_Click(); });
-    // frmChemParam (ChemType 1) or frmChemParam2 (otherwise) opens here once it exists.
-    cmdSimP.OnClick([this] { OpenOutputWindow(); });
-    // frmEnvParam opens here once it exists.
-    cmdPartC.OnClick([this] { OpenOutputWindow(); });
-    // frmResults opens here once it exists.
-    cmdPhasP.OnClick([this] { OpenOutputWindow(); });
+    cmdSimP.OnClick([this] {
+        if (DeclCalcs::ChemType == 1)
+            OpenOutputWindow<frmChemParam>();
+        else
+            OpenOutputWindow<frmChemParam2>();
+    });
+    cmdPartC.OnClick([this] { OpenOutputWindow<frmEnvParam>(); });
+    cmdPhasP.OnClick([this] { OpenOutputWindow<frmResults>(); });
     // frmDiagram opens here once it exists.
     cmdDiag.OnClick([this] { OpenOutputWindow(); });
     // frmCharts opens here (modally, without a pointer change) once it exists.

@@ -135,6 +135,10 @@ protected:
     // what pressing Alt with it does to the usable control (see FormBase).
     virtual int AccessKey() const { return 0; }
     virtual void AccessKeyPressed() {}
+    // Whether Alt with the key belongs to this control, and what it does then: by default the
+    // one access key above; a control with several (a tab control, one a tab) answers each.
+    virtual bool AnswersAccessKey(int qtKey) const { return qtKey != 0 && AccessKey() == qtKey; }
+    virtual void AnswerAccessKey(int /*qtKey*/) { AccessKeyPressed(); }
 
 private:
     friend class FormBase;

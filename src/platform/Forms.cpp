@@ -378,9 +378,9 @@ void FormBase::AccessKeyPressed(int qtKey)
     if (unloaded_) return;
     std::vector<Control*> usable;
     for (Control* c : controls_)
-        if (c->AccessKey() == qtKey && c->Usable()) usable.push_back(c);
+        if (c->AnswersAccessKey(qtKey) && c->Usable()) usable.push_back(c);
     if (usable.size() == 1) {
-        usable[0]->AccessKeyPressed();
+        usable[0]->AnswerAccessKey(qtKey);
     } else if (!usable.empty()) {
         auto at = std::find(usable.begin(), usable.end(), active_);
         (at == usable.end() || at + 1 == usable.end() ? usable.front() : *(at + 1))->SetFocus();
