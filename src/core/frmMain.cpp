@@ -10,6 +10,7 @@
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
 #include "output/ResultsFile.h"
+#include "output/frmCharts.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 
@@ -70,8 +71,8 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     cmdPhasP.OnClick([this] { OpenOutputWindow(); });
     // frmDiagram opens here once it exists.
     cmdDiag.OnClick([this] { OpenOutputWindow(); });
-    // frmCharts opens here (modally, without a pointer change) once it exists.
-    cmdCharts.OnClick([] {});
+    // The charts open without a pointer change.
+    cmdCharts.OnClick([] { Form<frmCharts>().Show(ShowStyle::Modal); });
     cmdCalcs.OnClick([this] { OpenOutputWindow<frmCalcs>(); });
     cmdAbout.OnClick([this] { OpenOutputWindow<frmAbout>(); });
     cmdPrint.OnClick([this] { cmdPrint_Click(); });
