@@ -13,6 +13,8 @@
 #include "output/ResultsFile.h"
 #include "output/frmChemParam.h"
 #include "output/frmChemParam2.h"
+#include "output/frmCharts.h"
+#include "output/frmDiagram.h"
 #include "output/frmEnvParam.h"
 #include "output/frmResults.h"
 #include "platform/MsgBox.h"
@@ -75,10 +77,9 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     });
     cmdPartC.OnClick([this] { OpenOutputWindow<frmEnvParam>(); });
     cmdPhasP.OnClick([this] { OpenOutputWindow<frmResults>(); });
-    // frmDiagram opens here once it exists.
-    cmdDiag.OnClick([this] { OpenOutputWindow(); });
-    // frmCharts opens here (modally, without a pointer change) once it exists.
-    cmdCharts.OnClick([] {});
+    cmdDiag.OnClick([this] { OpenOutputWindow<frmDiagram>(); });
+    // The charts open without a pointer change.
+    cmdCharts.OnClick([] { Form<frmCharts>().Show(ShowStyle::Modal); });
     cmdCalcs.OnClick([this] { OpenOutputWindow<frmCalcs>(); });
     cmdAbout.OnClick([this] { OpenOutputWindow<frmAbout>(); });
     cmdPrint.OnClick([this] { cmdPrint_Click(); });
