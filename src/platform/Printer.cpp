@@ -39,6 +39,23 @@ QString FileNamePart(const QString& jobName)
     return name.isEmpty() ? QStringLiteral("Partivo") : name;
 }
 
+// The width of one print column: the font's average character width as the classic measure
+// weighs it (the lower-case letters and the blank by how often they occur in English text). Many
+// fonts store an average over all their glyphs instead, which for the Arial-metric fonts is a
+// third wider and pushes a report's right-hand columns off the page.
+double ColumnWidth(const QFontMetricsF& fm)
+{
+    static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                         56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    double sum = 166 * fm.horizontalAdvance(QChar(u' '));
+    int weights = 166;
+    for (int i = 0; i < 26; ++i) {
+        sum += kWeights[i] * fm.horizontalAdvance(QChar(char16_t(u'a' + i)));
+        weights += kWeights[i];
+    }
+    return sum / weights;
+}
+
 }  // namespace
 
 Printer::Printer() = default;
@@ -200,7 +217,7 @@ void Printer::Tab(int column)
 {
     EnsurePrinter();
     const QFontMetricsF fm(CurrentFont(), printer_.get());
-    const double columnWidth = fm.averageCharWidth() * kTwipsPerInch / DpiX();
+    const double columnWidth = ColumnWidth(fm) * kTwipsPerInch / DpiX();
     const double target = std::max(0, column - 1) * columnWidth;
     if (x_ > target + 0.5)
         EndLine();

@@ -71,8 +71,9 @@ public:
     void Print(const QString& text);
     void EndLine();
     void PrintLine(const QString& text);
-    // Moves to print column n (columns as wide as the current font's average character, column 1
-    // at the left edge); when the position is already past it, to column n of the next line.
+    // Moves to print column n (columns as wide as the classic average character of the current
+    // font, its lower-case letters and blank weighted by their frequency; column 1 at the left
+    // edge); when the position is already past it, to column n of the next line.
     void Tab(int column);
     void NewPage();
     // The whole document, from the top of a page of its own, over as many pages as it needs.
