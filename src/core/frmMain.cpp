@@ -10,7 +10,9 @@
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
 #include "output/ResultsFile.h"
+#include "output/frmCharts.h"
 #include "output/frmPrint.h"
+#include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 
@@ -71,8 +73,8 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     cmdPhasP.OnClick([this] { OpenOutputWindow(); });
     // frmDiagram opens here once it exists.
     cmdDiag.OnClick([this] { OpenOutputWindow(); });
-    // frmCharts opens here (modally, without a pointer change) once it exists.
-    cmdCharts.OnClick([] {});
+    // The charts open without a pointer change.
+    cmdCharts.OnClick([] { Form<frmCharts>().Show(ShowStyle::Modal); });
     cmdCalcs.OnClick([this] { OpenOutputWindow<frmCalcs>(); });
     cmdAbout.OnClick([this] { OpenOutputWindow<frmAbout>(); });
     cmdPrint.OnClick([this] { cmdPrint_Click(); });
@@ -238,7 +240,7 @@ void frmMain::cmdFile_Click()
 
     Screen::Hourglass();
     std::string error;
-    const bool saved = SaveFileCSV(CommonDialog1.FileName, &error);
+    const bool saved = SaveFileCSV(CommonDialog1.FileName, {Clock::DateText, Clock::TimeText}, &error);
     Screen::DefaultPointer();
     if (!saved) {
         MsgBox("The results file could not be written:" + CRLF + CommonDialog1.FileName + CRLF + error,

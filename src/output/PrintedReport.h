@@ -5,7 +5,7 @@
 // document, the caller does.
 #pragma once
 
-#include "output/ClockText.h"
+#include "output/ClockTexts.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ public:
 class PrintedReport {
 public:
     // withDate: the date line is printed (the print dialog's date box).
-    PrintedReport(ReportPage& page, bool withDate, ClockTexts clock = {});
+    PrintedReport(ReportPage& page, bool withDate, ClockTexts clock);
 
     // Page 1, the page break, page 2.
     void PrintSim();

@@ -186,7 +186,7 @@ std::string ResultsFileText(const ClockTexts& clock)
     return out;
 }
 
-bool SaveFileCSV(const std::string& path, std::string* error)
+bool SaveFileCSV(const std::string& path, const ClockTexts& clock, std::string* error)
 {
-    return SaveFileWhole(path, ToWindows1252(ResultsFileText(ClockTexts{})), error);
+    return SaveFileWhole(path, ToWindows1252(ResultsFileText(clock)), error);
 }

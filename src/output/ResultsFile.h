@@ -3,7 +3,7 @@
 // it does not change), in Windows-1252 with CR LF line ends.
 #pragma once
 
-#include "output/ClockText.h"
+#include "output/ClockTexts.h"
 
 #include <string>
 
@@ -23,6 +23,7 @@ void SaveFileT1(std::string& file);
 void SaveFileT2(std::string& file);
 void SaveFileT3(std::string& file);
 
-// Writes the results file to path, whole or not at all (an older file there stays as it was on a
-// failure). False when nothing was written; then *error (when given) says why, for the user.
-bool SaveFileCSV(const std::string& path, std::string* error);
+// Writes the results file to path in Windows-1252, whole or not at all (an older file there stays
+// as it was on a failure). False when nothing was written; then *error (when given) says why, for
+// the user.
+bool SaveFileCSV(const std::string& path, const ClockTexts& clock, std::string* error);

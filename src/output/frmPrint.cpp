@@ -6,9 +6,10 @@
 #include "core/HelpViewer.h"
 #include "core/frmHelp3.h"
 #include "core/frmMain.h"
-#include "output/ClockText.h"
 #include "output/PrinterPage_ui.h"
+#include "output/frmChartPrint.h"
 #include "output/PrintedReport.h"
+#include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/QtText.h"
@@ -57,7 +58,7 @@ void frmPrint::Form_Load()
     Screen::Hourglass();
     CenterOnScreen();
     ShowSimulation();
-    chkDate.SetCaption("Date:  " + CurrentDateText() + "            Time:  " + CurrentTimeText());
+    chkDate.SetCaption("Date:  " + Clock::DateText() + "            Time:  " + Clock::TimeText());
     chkDate.SetValue(vbChecked);
     for (int i = 0; i < chkPrint.Count(); ++i) chkPrint[i].SetValue(vbUnchecked);
     Screen::DefaultPointer();
@@ -75,13 +76,21 @@ void frmPrint::ShowSimulation()
 void frmPrint::PrintSim()
 {
     PrinterPage page(Printer::Shared());
-    PrintedReport(page, chkDate.Value() == vbChecked).PrintSim();
+    PrintedReport(page, chkDate.Value() == vbChecked, {Clock::DateText, Clock::TimeText}).PrintSim();
 }
 
-// The printable diagram and charts pages are not part of the program yet; until they are, these
-// two hooks print nothing, and Print tells the user so.
+// The printable diagram page is not part of the program yet; until it is, this hook prints
+// nothing, and Print tells the user so.
 void frmPrint::PrintDiag() {}
-void frmPrint::PrintCharts() {}
+
+void frmPrint::PrintCharts()
+{
+    // The page reads the date box and prints itself as it loads.
+    const bool dated = chkDate.Value() == vbChecked;
+    frmChartPrint::DateShown = [dated] { return dated; };
+    Form<frmChartPrint>();
+    Unload<frmChartPrint>();
+}
 
 void frmPrint::Command1_Click()
 {

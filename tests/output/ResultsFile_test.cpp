@@ -58,7 +58,8 @@ protected:
     {
         const fs::path path = folder_.Path() / name;
         std::string error;
-        EXPECT_TRUE(SaveFileCSV(path.string(), &error)) << error;
+        const ClockTexts clock{[] { return std::string("15.12.2026"); }, [] { return std::string("08:30:00"); }};
+        EXPECT_TRUE(SaveFileCSV(path.string(), clock, &error)) << error;
         return ReadFile(path);
     }
 

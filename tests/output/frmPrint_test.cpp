@@ -9,6 +9,10 @@
 #include "support/TempFolder.h"
 
 #include <QFileInfo>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <regex>
 
@@ -58,6 +62,7 @@ protected:
     QString PrintReport(frmPrint& dialog)
     {
         dialog.chkPrint[0].SetValue(vbChecked);
+        TestSeam::QueueMsgBoxAnswer(1);  // where the PDF went
         EXPECT_TRUE(dialog.Command1.Press());
         EXPECT_FALSE(dialog.Visible());
         return Pdf::Text(pdf_);
@@ -76,7 +81,7 @@ TEST_F(PrintDialogTest, LoadShowsTheSimulationTheDateAndNoPrintoutTicked)
     EXPECT_EQ(dialog.Text2.Text(), "Run 1");
     EXPECT_EQ(dialog.Text1.Text(), "Lake, study");
     EXPECT_EQ(dialog.chkDate.Value(), vbChecked);
-    EXPECT_TRUE(std::regex_match(dialog.chkDate.Caption(), std::regex("Date:  \\S+ {12}Time:  \\S+")))
+    EXPECT_TRUE(std::regex_match(dialog.chkDate.Caption(), std::regex("Date:  \\S.* {12}Time:  \\S.*")))
         << dialog.chkDate.Caption();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(dialog.chkPrint[i].Value(), vbUnchecked);
     EXPECT_EQ(dialog.chkPrint[0].Caption(), "Ta&bles");
@@ -92,6 +97,7 @@ TEST_F(PrintDialogTest, WithNothingTickedItAsksAndStaysButKeepsTheEditedTexts)
     frmPrint& dialog = Open();
     dialog.Text2.Type("Run 2");
     dialog.Text1.Type("");
+    TestSeam::QueueMsgBoxAnswer(1);
     ASSERT_TRUE(dialog.Command1.Press());
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].text,
@@ -145,12 +151,20 @@ TEST_F(PrintDialogTest, TheEditedIdentifierIsPrintedAndKept)
     EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 64);
 }
 
-TEST_F(PrintDialogTest, TheDateLineFollowsTheDateBox)
+TEST_F(PrintDialogTest, TheDateLineOfTheReportAndTheChartsPageFollowsTheDateBox)
 {
-    frmPrint& dialog = Open();
-    EXPECT_TRUE(PrintReport(dialog).contains(QRegularExpression("Date: \\S+\\s+Time: \\S+")));
-    Open().chkDate.SetValue(vbUnchecked);
-    EXPECT_FALSE(PrintReport(dialog).contains("Date:"));
+    for (const int box : {0, 2}) {
+        SCOPED_TRACE(box);
+        for (const int dated : {vbChecked, vbUnchecked}) {
+            frmPrint& dialog = Open();
+            for (int i = 0; i < 3; ++i) dialog.chkPrint[i].SetValue(i == box ? vbChecked : vbUnchecked);
+            dialog.chkDate.SetValue(dated);
+            TestSeam::QueueMsgBoxAnswer(1);
+            ASSERT_TRUE(dialog.Command1.Press());
+            const QString text = Pdf::Text(pdf_);
+            EXPECT_EQ(text.contains("Date: ") && text.contains("Time: "), dated == vbChecked) << qPrintable(text);
+        }
+    }
 }
 
 TEST_F(PrintDialogTest, TheReportOfEachChemicalTypeReadsBackWithItsItalics)
@@ -218,18 +232,35 @@ TEST_F(PrintDialogTest, TheReportOfEachChemicalTypeReadsBackWithItsItalics)
 
 TEST_F(PrintDialogTest, EveryTickedPrintoutIsAJobInTheOrderReportDiagramCharts)
 {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
+    // Without a printer each job is a PDF file of its own, named after the job.
+    Printer::Shared().SetOutputFile({});
+    const TempFolder fallback;
+    Printer::Shared().SetFallbackFolder(ToQString(fallback.Path().string()));
     frmPrint& dialog = Open();
     for (int i = 0; i < 3; ++i) dialog.chkPrint[i].SetValue(vbChecked);
+    TestSeam::QueueMsgBoxAnswer(1);
     ASSERT_TRUE(dialog.Command1.Press());
+    Printer::Shared().SetFallbackFolder({});
+    EXPECT_FALSE(dialog.Visible());
+
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     const std::string told = TestSeam::MsgBoxes()[0].text;
-    const size_t report = told.find(ToStdString(pdf_));
+    const size_t report = told.find((fallback.Path() / "Partivo Simulation Report ").string());
     const size_t diagram = told.find("\"Partivo Diagram\"");
-    const size_t charts = told.find("\"Partivo Charts\"");
+    const size_t charts = told.find((fallback.Path() / "Partivo Charts ").string());
+    EXPECT_NE(charts, std::string::npos) << told;
     EXPECT_LT(report, diagram) << told;
     EXPECT_LT(diagram, charts) << told;
-    EXPECT_NE(charts, std::string::npos) << told;
-    EXPECT_EQ(Pdf::Pages(pdf_), 2);
+
+    std::vector<QString> pdfs;
+    for (const auto& entry : std::filesystem::directory_iterator(fallback.Path()))
+        pdfs.push_back(ToQString(entry.path().string()));
+    ASSERT_EQ(pdfs.size(), 2u);
+    std::sort(pdfs.begin(), pdfs.end());  // "Partivo Charts ..." before "Partivo Simulation Report ..."
+    EXPECT_EQ(Pdf::Pages(pdfs[0]), 1);
+    EXPECT_EQ(Pdf::Pages(pdfs[1]), 2);
+    EXPECT_TRUE(Pdf::Text(pdfs[1], 2).contains("Page 2 of 2"));
 }
 
 TEST_F(PrintDialogTest, AJobThatFailsIsToldAndTheDialogStays)
@@ -238,6 +269,7 @@ TEST_F(PrintDialogTest, AJobThatFailsIsToldAndTheDialogStays)
     const QString bad = ToQString((folder_.Path() / "missing" / "report.pdf").string());
     Printer::Shared().SetOutputFile(bad);
     dialog.chkPrint[0].SetValue(vbChecked);
+    TestSeam::QueueMsgBoxAnswer(1);
     ASSERT_TRUE(dialog.Command1.Press());
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
