@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -102,6 +103,9 @@ private:
     bool EnsurePainter();
     void StartPageIfUsed();
     QFont CurrentFont() const;
+    struct Metrics;
+    const Metrics& CurrentMetrics();
+    void ForgetMeasures();
     double DpiX() const;
     double DpiY() const;
     QString FallbackPath() const;
@@ -121,6 +125,8 @@ private:
     double y_ = 0;
 
     std::unique_ptr<QPrinter> printer_;
+    std::vector<std::unique_ptr<Metrics>> measured_;  // the fonts of the open job
+    const Metrics* current_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QString pdfFile_;      // of the open job, when it is written to a file
     QString printerName_;  // of the open job, when it goes to a printer
