@@ -50,6 +50,9 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     struct stat existing {};
     const bool replaces = ::stat(path.c_str(), &existing) == 0;
     if (replaces) {
+        // A read-only file is not replaced behind its back, as writing into it would not be.
+        if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+            return Fail(error, "The file is read-only.");
         mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -282,6 +282,20 @@ TEST_F(AtomicSaveTest, ANameThatIsAFolderOrAMissingFolderIsRefused)
     ExpectOnlyTheOldFile();
 }
 
+TEST_F(AtomicSaveTest, AReadOnlyFileIsNotReplaced)
+{
+    WriteFile(old_, "older results\r\n");
+    fs::permissions(old_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string error;
+    EXPECT_FALSE(SaveFileWhole(old_.string(), "new", &error));
+    EXPECT_EQ(error, "The file is read-only.");
+    ExpectOnlyTheOldFile();
+    // A replaced file keeps its permissions.
+    fs::permissions(old_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(SaveFileWhole(old_.string(), "new", &error)) << error;
+    EXPECT_EQ(fs::status(old_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(AtomicSaveTest, AFullDiskLeavesTheOldFile)
 {
     WriteFile(old_, "older results\r\n");
