@@ -11,6 +11,7 @@
 #include "core/frmUseID.h"
 #include "output/ResultsFile.h"
 #include "output/frmCharts.h"
+#include "output/frmDiagram.h"
 #include "output/frmPrint.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -71,8 +72,7 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     cmdPartC.OnClick([this] { OpenOutputWindow(); });
     // frmResults opens here once it exists.
     cmdPhasP.OnClick([this] { OpenOutputWindow(); });
-    // frmDiagram opens here once it exists.
-    cmdDiag.OnClick([this] { OpenOutputWindow(); });
+    cmdDiag.OnClick([this] { OpenOutputWindow<frmDiagram>(); });
     // The charts open without a pointer change.
     cmdCharts.OnClick([] { Form<frmCharts>().Show(ShowStyle::Modal); });
     cmdCalcs.OnClick([this] { OpenOutputWindow<frmCalcs>(); });

@@ -8,6 +8,7 @@
 #include "core/frmMain.h"
 #include "output/PrinterPage_ui.h"
 #include "output/frmChartPrint.h"
+#include "output/frmDiagPrt.h"
 #include "output/PrintedReport.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -79,9 +80,12 @@ void frmPrint::PrintSim()
     PrintedReport(page, chkDate.Value() == vbChecked, {Clock::DateText, Clock::TimeText}).PrintSim();
 }
 
-// The printable diagram page is not part of the program yet; until it is, this hook prints
-// nothing, and Print tells the user so.
-void frmPrint::PrintDiag() {}
+void frmPrint::PrintDiag()
+{
+    // The page lays itself out as it loads; it carries its own date line.
+    Printer::Shared().PrintWidget(*Form<frmDiagPrt>().Window());
+    Unload<frmDiagPrt>();
+}
 
 void frmPrint::PrintCharts()
 {
@@ -123,8 +127,6 @@ void frmPrint::Command1_Click()
         if (!outcome.ok) {
             failed = true;
             if (line.empty()) line = std::string("The printout \"") + job.name + "\" could not be printed.";
-        } else if (!outcome.printed) {
-            line = std::string("The printout \"") + job.name + "\" is not available yet; nothing was printed.";
         }
         if (!line.empty()) told += (told.empty() ? "" : "\r\n\r\n") + line;
     }

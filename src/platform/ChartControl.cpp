@@ -18,7 +18,12 @@ ChartControl::ChartControl(QWidget* parent) : QChartView(parent)
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setFont(ToQFont(Font{}));
+    // Clipped to the legend, its entries after the first are lost when the chart is printed.
+    chart->legend()->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
@@ -131,6 +136,10 @@ void ChartControl::Redraw()
         while (categoryAxis_->categories().contains(label)) label += QChar(0x200B);
         categoryAxis_->append(label);
     }
+    // The forms' own small type, and whole names: the axis would cut them short before they
+    // reach the next one.
+    categoryAxis_->setLabelsFont(ToQFont(Font{}));
+    categoryAxis_->setTruncateLabels(false);
     c->addAxis(categoryAxis_, Qt::AlignBottom);
     bars_->attachAxis(categoryAxis_);
 
@@ -140,6 +149,7 @@ void ChartControl::Redraw()
     valueAxis_->applyNiceNumbers();
     // Four significant digits read well for percentages, kilograms and tiny concentrations alike.
     valueAxis_->setLabelFormat(QStringLiteral("%.4g"));
+    valueAxis_->setLabelsFont(ToQFont(Font{}));
     valueAxis_->setTitleFont(ToQFont(axisTitleFont_));
     valueAxis_->setTitleVisible(axisTitleVisible_);
     c->addAxis(valueAxis_, Qt::AlignLeft);

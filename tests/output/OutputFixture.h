@@ -6,7 +6,10 @@
 #include "platform/PdfReadBack.h"
 #include "platform/Printer.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <vector>
 
 class OutputTest : public WindowTest {
 protected:
@@ -52,6 +55,24 @@ protected:
             Kaer_air = 1e7f;
         }
         CalcDistribution();
+    }
+
+    // The words of the printed page, each checked to lie on the paper.
+    std::vector<PdfReadBack::Word> WordsOnThePage() const
+    {
+        const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+))")
+                              .match(PdfReadBack::Run("pdfinfo", {pdf_}));
+        EXPECT_TRUE(size.hasMatch());
+        const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+        const auto words = PdfReadBack::Words(pdf_, 1);
+        EXPECT_FALSE(words.empty());
+        for (const PdfReadBack::Word& w : words) {
+            EXPECT_GE(w.xMin, 0) << w.text.toStdString();
+            EXPECT_GE(w.yMin, 0) << w.text.toStdString();
+            EXPECT_LE(w.xMax, width) << w.text.toStdString();
+            EXPECT_LE(w.yMax, height) << w.text.toStdString();
+        }
+        return words;
     }
 
     QTemporaryDir dir_;

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QLegend>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -210,12 +211,11 @@ TEST_F(ChartPrintTest, ThePrintedPageReadsBackWithItsChartsAndIdentity)
     EXPECT_TRUE(text.contains(ToQString("Date: " + date + ", Time: "))) << text.toStdString();
 
     // Everything lies inside the page, the charts below the identity lines.
-    const auto words = Pdf::Words(pdf_, 1);
-    ASSERT_FALSE(words.empty());
-    for (const Pdf::Word& w : words) {
-        EXPECT_GE(w.xMin, 0) << w.text.toStdString();
-        EXPECT_LE(w.xMax, 612) << w.text.toStdString();
-        EXPECT_LE(w.yMax, 792) << w.text.toStdString();
+    const auto words = WordsOnThePage();
+    // Every compartment is named once in the legend and once under each of the other two charts.
+    for (const std::string& name : kNames) {
+        const auto n = std::count_if(words.begin(), words.end(), [&](const Pdf::Word& w) { return w.text == ToQString(name); });
+        EXPECT_EQ(n, 3) << name;
     }
     EXPECT_LT(Pdf::Find(pdf_, 1, "Identifier:").yMax, Pdf::Find(pdf_, 1, "Relative").yMin);
     EXPECT_LT(Pdf::Find(pdf_, 1, "Relative").yMax, Pdf::Find(pdf_, 1, "Concentration").yMin);

@@ -247,7 +247,7 @@ TEST_F(PrintDialogTest, EveryTickedPrintoutIsAJobInTheOrderReportDiagramCharts)
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     const std::string told = TestSeam::MsgBoxes()[0].text;
     const size_t report = told.find((fallback.Path() / "Partivo Simulation Report ").string());
-    const size_t diagram = told.find("\"Partivo Diagram\"");
+    const size_t diagram = told.find((fallback.Path() / "Partivo Diagram ").string());
     const size_t charts = told.find((fallback.Path() / "Partivo Charts ").string());
     EXPECT_NE(charts, std::string::npos) << told;
     EXPECT_LT(report, diagram) << told;
@@ -256,11 +256,13 @@ TEST_F(PrintDialogTest, EveryTickedPrintoutIsAJobInTheOrderReportDiagramCharts)
     std::vector<QString> pdfs;
     for (const auto& entry : std::filesystem::directory_iterator(fallback.Path()))
         pdfs.push_back(ToQString(entry.path().string()));
-    ASSERT_EQ(pdfs.size(), 2u);
-    std::sort(pdfs.begin(), pdfs.end());  // "Partivo Charts ..." before "Partivo Simulation Report ..."
+    ASSERT_EQ(pdfs.size(), 3u);
+    std::sort(pdfs.begin(), pdfs.end());  // charts, diagram, report by name
     EXPECT_EQ(Pdf::Pages(pdfs[0]), 1);
-    EXPECT_EQ(Pdf::Pages(pdfs[1]), 2);
-    EXPECT_TRUE(Pdf::Text(pdfs[1], 2).contains("Page 2 of 2"));
+    EXPECT_EQ(Pdf::Pages(pdfs[1]), 1);
+    EXPECT_EQ(Pdf::Pages(pdfs[2]), 2);
+    EXPECT_TRUE(Pdf::Text(pdfs[1]).contains("Test chemical"));
+    EXPECT_TRUE(Pdf::Text(pdfs[2], 2).contains("Page 2 of 2"));
 }
 
 TEST_F(PrintDialogTest, AJobThatFailsIsToldAndTheDialogStays)
