@@ -17,6 +17,8 @@
 #include "output/frmDiagram.h"
 #include "output/frmEnvParam.h"
 #include "output/frmResults.h"
+#include "output/frmPrint.h"
+#include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 
@@ -222,9 +224,11 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdPrint_Click()
 {
     Screen::Hourglass();
-    // frmPrint.Label3 takes ChemName and frmPrint.Text2 takes SimID here, and frmPrint opens
-    // modally after the pointer, once it exists.
+    // All four texts, not only the chemical name and identifier: the dialog is only hidden between
+    // uses and would otherwise show the environment and comments of an earlier simulation.
+    Form<frmPrint>().ShowSimulation();
     Screen::DefaultPointer();
+    Form<frmPrint>().Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdFile_Click()
@@ -241,8 +245,11 @@ void frmMain::cmdFile_Click()
     CommonDialog1.FileName = "Sim" + std::to_string(DeclCalcs::SimFileNo);
     if (!CommonDialog1.ShowSave() || CommonDialog1.FileName.empty()) return;
 
+    Screen::Hourglass();
     std::string error;
-    if (!SaveFileCSV(CommonDialog1.FileName, &error)) {
+    const bool saved = SaveFileCSV(CommonDialog1.FileName, {Clock::DateText, Clock::TimeText}, &error);
+    Screen::DefaultPointer();
+    if (!saved) {
         MsgBox("The results file could not be written:" + CRLF + CommonDialog1.FileName + CRLF + error,
                ErrMsgs::MsgExclam, "Save Simulation Data");
         return;
@@ -272,7 +279,7 @@ void frmMain::cmdNewSm_Click()
     Unload<frmUseID>();
     // frmChemProp and frmEnvProp are unloaded here once they exist.
     Unload<frmEmis>();
-    // frmPrint is unloaded here once it exists.
+    Unload<frmPrint>();
     cmdUseID.SetFocus();
     Screen::DefaultPointer();
 }
