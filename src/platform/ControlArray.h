@@ -77,7 +77,11 @@ private:
     template <class Set, class Fn>
     void Wire(Set set, Fn handler)
     {
-        for (auto& [i, c] : items_) ((*c).*set)([handler, i] { handler(i); });
+        // A named index, not a structured binding: clang 14 cannot capture those.
+        for (auto& item : items_) {
+            const int index = item.first;
+            ((*item.second).*set)([handler, index] { handler(index); });
+        }
     }
     int first_;
     std::vector<Item> items_;
