@@ -410,13 +410,23 @@ Image::Image(Container& parent, int left, int top, int width, int height)
 void Image::SetPicture(const ::Picture& picture)
 {
     picture_ = picture;
-    Relayout();
+    FitPicture();
 }
 
 void Image::SetStretch(bool stretch)
 {
     stretch_ = stretch;
-    Relayout();
+    FitPicture();
+}
+
+void Image::FitPicture()
+{
+    // Not stretched, the control takes the picture's own size, as an 800 x 600 drawing needs
+    // 800 x 600 pixels whatever box the form gave it.
+    if (!stretch_ && !picture_.IsEmpty())
+        Move(Left(), Top(), picture_.Width(), picture_.Height());
+    else
+        Relayout();
 }
 
 void Image::Relayout()
@@ -425,13 +435,7 @@ void Image::Relayout()
         label_->clear();
         return;
     }
-    // An icon shows at its own size (32 pixels at 96 dpi); stretched it fills the control.
-    const QSize natural(Screen::ToPixelsX(480), Screen::ToPixelsY(480));
-    const QSize size = stretch_ ? label_->size() : natural;
-    QPixmap pixmap = picture_.Icon().pixmap(size);
-    if (stretch_ && !pixmap.isNull() && pixmap.size() != size)
-        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    label_->setPixmap(pixmap);
+    label_->setPixmap(picture_.Pixmap(stretch_ ? label_->size() : picture_.Size()));
 }
 
 // ---- OptionButton

@@ -22,6 +22,7 @@
 //   children with it without changing theirs.
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Picture.h"
 
 #include <QPointer>
@@ -229,7 +230,8 @@ public:
 
     const ::Picture& Picture() const { return picture_; }
     void SetPicture(const ::Picture& picture);
-    // Stretched, the picture fills the control; otherwise it shows at its own size.
+    // Stretched, the picture fills the control; otherwise it shows at its own size and the
+    // control takes that size (Width and Height then read the picture's).
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
 
@@ -237,6 +239,7 @@ private:
     QLabel* label_;
     ::Picture picture_;
     bool stretch_ = false;
+    void FitPicture();
     void Relayout() override;
     void ApplyColours() override {}
 };
@@ -336,40 +339,6 @@ private:
     int interval_;
     bool enabled_;
     std::function<void()> handler_;
-};
-
-// A control array indexed from 0: one handler serves every element and receives its index.
-template <class C>
-class ControlArray {
-public:
-    C& operator[](int index) { return *items_.at(static_cast<size_t>(index)); }
-    const C& operator[](int index) const { return *items_.at(static_cast<size_t>(index)); }
-    int Count() const { return static_cast<int>(items_.size()); }
-
-    template <class... Args>
-    C& Add(Args&&... args)
-    {
-        items_.push_back(std::make_unique<C>(std::forward<Args>(args)...));
-        return *items_.back();
-    }
-    template <class Fn>
-    void OnChange(Fn handler)
-    {
-        for (int i = 0; i < Count(); ++i) (*this)[i].OnChange([handler, i] { handler(i); });
-    }
-    template <class Fn>
-    void OnClick(Fn handler)
-    {
-        for (int i = 0; i < Count(); ++i) (*this)[i].OnClick([handler, i] { handler(i); });
-    }
-    template <class Fn>
-    void OnLostFocus(Fn handler)
-    {
-        for (int i = 0; i < Count(); ++i) (*this)[i].OnLostFocus([handler, i] { handler(i); });
-    }
-
-private:
-    std::vector<std::unique_ptr<C>> items_;
 };
 
 // Any other Qt widget placed and enabled like a control (the rich-text box, grids, charts).

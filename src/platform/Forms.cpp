@@ -38,6 +38,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QDialog::paintEvent(event);
+        if (form_ && !form_->picture_.IsEmpty()) {
+            QPainter p(this);
+            form_->picture_.Draw(p, QRect(QPoint(0, 0), form_->picture_.Size()));
+        }
         if (!frameless_) return;
         // A window without a title bar still shows its dialog edge.
         QPainter p(this);
@@ -166,6 +170,12 @@ void FormBase::SetIcon(const Picture& icon)
 {
     icon_ = icon;
     window_->setWindowIcon(icon.Icon());
+}
+
+void FormBase::SetPicture(const Picture& picture)
+{
+    picture_ = picture;
+    window_->update();
 }
 
 void FormBase::SetBackColor(OleColor colour)

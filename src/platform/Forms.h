@@ -1,6 +1,6 @@
 // The forms layer: windows over Qt Widgets with the lifetime and events the program's windows
 // are written for. Controls: Controls.h. Message boxes: MsgBox.h. Pointer and screen: Screen.h.
-// Save dialog: CommonDialog.h. Pictures: Picture.h. Tests: TestSeam.h.
+// Save dialog: CommonDialog.h. Pictures: Picture.h, PictureBox.h. Tests: TestSeam.h.
 //
 // Declaring a form: a class named as the window, derived from FormBase, with its controls as
 // members in container order (a frame before the controls inside it), each given its container
@@ -13,7 +13,7 @@
 //         Frame Frame1{*this, 240, 480, 4455, 975};
 //         TextBox txtEmission{Frame1, 2520, 360, 1575, 285};
 //         CommandButton cmdEmOK{*this, 1560, 1680, 975, 375, "O&K"};
-//         ControlArray<TextBox> txtVol;            // filled with txtVol.Add(Frame1, ...) in order
+//         ControlArray<TextBox> txtVol;            // txtVol.Add(Frame1, ...) from 0; ControlArray<X> a{1} from 1
 //     protected:
 //         void Form_Load() override;
 //     private:
@@ -47,6 +47,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Picture.h"
+#include "platform/PictureBox.h"
 #include "platform/TestSeam.h"
 
 #include <functional>
@@ -86,6 +87,10 @@ public:
     void SetCaption(const std::string& caption);
     void SetIcon(const Picture& icon);
     const Picture& Icon() const { return icon_; }
+    // The background picture, drawn from the top-left corner at its own size under every
+    // control (transparent labels let it show through).
+    void SetPicture(const Picture& picture);
+    const Picture& BackPicture() const { return picture_; }
     OleColor BackColor() const { return backColor_; }
     void SetBackColor(OleColor colour);
     // The focus order of the controls named, first to last.
@@ -144,6 +149,7 @@ private:
     FormWindow* window_;
     std::string caption_;
     Picture icon_;
+    Picture picture_;
     OleColor backColor_;
     BorderStyle border_ = BorderStyle::FixedDialog;
     bool controlBox_ = false;
