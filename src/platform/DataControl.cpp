@@ -97,6 +97,11 @@ std::string FileReason(int err)
 
 void DataControl::SetErrorReport(ErrorReport report) { ReportHook() = std::move(report); }
 
+DataControl::ErrorReport DataControl::ExchangeErrorReport(ErrorReport report)
+{
+    return std::exchange(ReportHook(), std::move(report));
+}
+
 DataControl::DataControl() = default;
 
 DataControl::~DataControl() { Close(); }

@@ -26,6 +26,9 @@ public:
     // Without one, reports go to the standard error stream.
     using ErrorReport = std::function<void(const std::string& title, const std::string& text)>;
     static void SetErrorReport(ErrorReport report);
+    // The same, giving back the report it replaced, so that a caller can take the reports of
+    // one operation into a message of its own and then put the report back.
+    static ErrorReport ExchangeErrorReport(ErrorReport report);
 
     // How long a statement waits for another running copy of the program to release the file.
     static constexpr int kDefaultBusyTimeoutMs = 1500;
