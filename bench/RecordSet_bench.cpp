@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "chemical_input/ChemTable.h"
 #include "core/RecordSet.h"
 #include "platform/DataControl.h"
 
@@ -42,7 +43,7 @@ bool MakeTable()
     if (!::mkdtemp(pattern.data())) return false;
     DbPath() = pattern + "/PvChemDB.mdb";
     std::string error;
-    if (!DataControl::CreateDatabase(DbPath(), "Chemicals", error)) {
+    if (!DataControl::CreateDatabase(DbPath(), ChemTable::kTable, error)) {
         std::cerr << error << '\n';
         return false;
     }
@@ -108,7 +109,7 @@ void FirstRefreshAndListFill(benchmark::State& state)
 {
     for (auto _ : state) {
         DataControl dc;
-        OpenTable(dc, DbPath(), "Chemicals");
+        OpenTable(dc, DbPath(), ChemTable::kTable);
         auto names = ListNames(dc);
         if (names.size() != kRows) state.SkipWithError("rows missing");
         benchmark::DoNotOptimize(names);
@@ -121,7 +122,7 @@ DataControl& Warm()
     static std::unique_ptr<DataControl> dc;
     if (!dc) {
         dc = std::make_unique<DataControl>();
-        OpenTable(*dc, DbPath(), "Chemicals");
+        OpenTable(*dc, DbPath(), ChemTable::kTable);
     }
     return *dc;
 }
@@ -129,7 +130,7 @@ DataControl& Warm()
 void RefreshUnchanged(benchmark::State& state)
 {
     DataControl& dc = Warm();
-    for (auto _ : state) OpenTable(dc, DbPath(), "Chemicals");
+    for (auto _ : state) OpenTable(dc, DbPath(), ChemTable::kTable);
 }
 
 void ExactWalkToLast(benchmark::State& state)
@@ -159,7 +160,7 @@ void Keystroke(benchmark::State& state)
     for (auto _ : state) {
         dc.Refresh();
         WalkToExact(dc, "Test chlorobenzene no. 0");
-        OpenTable(dc, DbPath(), "Chemicals");
+        OpenTable(dc, DbPath(), ChemTable::kTable);
         FindIgnoringCase(dc, "Test chlorobenzene no. 0");
     }
     if (dc.TableReads() != 1) state.SkipWithError("an unchanged table was read again");

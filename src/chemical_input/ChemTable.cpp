@@ -41,7 +41,7 @@ std::span<const std::string> TypeValues(const ChemRecord& record)
     return {};
 }
 
-void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::ChemDBPath, kTableName); }
+void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::ChemDBPath, kTable); }
 
 bool Search(RecordSet& rs, std::string_view name)
 {

@@ -1,5 +1,6 @@
 #include "core/frmMain.h"
 
+#include "chemical_input/frmChemProp.h"
 #include "core/Calculations.h"
 #include "core/DeclCalcs.h"
 #include "core/ErrMsgs.h"
@@ -180,7 +181,7 @@ void frmMain::cmdUseID_Click()
 void frmMain::cmdChemP_Click()
 {
     OpenInputStep(cmdChemP);
-    // frmChemProp opens here, modally, once it exists.
+    Form<frmChemProp>().Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdEnvP_Click()
@@ -265,7 +266,7 @@ void frmMain::cmdNewSm_Click()
     DeclCalcs::SimID.clear();
     DeclCalcs::SimComments.clear();
     Unload<frmUseID>();
-    // frmChemProp is unloaded here once it exists.
+    Unload<frmChemProp>();
     Unload<frmEnvProp>();
     Unload<frmEmis>();
     // frmPrint is unloaded here once it exists.

@@ -33,7 +33,7 @@ bool IsStandardName(std::string_view name)
     return EqualIgnoringCase(name, kDefaultName) || EqualIgnoringCase(name, kStandardName);
 }
 
-void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTableName); }
+void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTable); }
 
 bool Search(RecordSet& rs, std::string_view name)
 {

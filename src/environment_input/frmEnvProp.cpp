@@ -1,5 +1,6 @@
 #include "environment_input/frmEnvProp.h"
 
+#include "chemical_input/frmDBMess.h"
 #include "core/DeclCalcs.h"
 #include "core/DialogLook.h"
 #include "core/ErrMsgs.h"
@@ -254,12 +255,6 @@ void frmEnvProp::OpenDbOpEnv()
     Form<frmDbOpEnv>().Show(ShowStyle::Modal);
 }
 
-void frmEnvProp::OpenRecordDiffers()
-{
-    // The record-differs dialog, which hands over to frmDbOpEnv, opens here once it exists.
-    Label1.SetBackColor(kTitleColour);
-}
-
 void frmEnvProp::cmdSave_Click()
 {
     // The button is disabled for the standard environments; an access key must not reach them.
@@ -282,7 +277,8 @@ void frmEnvProp::cmdSave_Click()
         } else {
             DeclCalcs::DBMode = "ADD";
             Label1.SetBackColor(kTitleGreyColour);
-            OpenRecordDiffers();
+            // It hands over to frmDbOpEnv for CHANGE, or for ADD under a new name.
+            Form<frmDBMess>().Show(ShowStyle::Modal);
         }
     } else {
         DeclCalcs::DBKind = "Environment";

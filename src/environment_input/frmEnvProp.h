@@ -74,7 +74,6 @@ private:
     void cmdEnvParmCanc_Click();
     void cmdEP_Help_Click();
     void OpenDbOpEnv();
-    void OpenRecordDiffers();
 
     // The simulation's environment as it was when the dialog opened, for Cancel.
     SimEnvironment atOpening_;

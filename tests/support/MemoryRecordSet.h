@@ -17,7 +17,7 @@ public:
     int updates = 0;  // rows stored
 
     void SetDatabaseName(const std::string&) override {}
-    void SetRecordSource(const std::string&) override {}
+    void SetRecordSource(const TableDef&) override {}
     void Refresh() override { MoveFirst(); }
     void MoveFirst() override
     {
