@@ -205,6 +205,7 @@ bool frmDbOpEnv::DeleteRecord()
 void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)(), const std::string& what)
 {
     reason_.clear();
+    refused_ = false;
     // The record set's own report becomes the reason of the one message below.
     std::string reported;
     DataControl::ErrorReport previous = DataControl::ExchangeErrorReport(
@@ -214,6 +215,7 @@ void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)(), const std::string& wha
     const bool done = (this->*operation)();
     DataControl::ExchangeErrorReport(std::move(previous));
     if (done) return;
+    refused_ = true;
 
     if (reason_.empty()) {
         // The record set's text starts with its own summary; its file and reason follow.
@@ -237,6 +239,10 @@ void frmDbOpEnv::UpdateEnvProp()
 
     if (DBMode == "ADD" || DBMode == "ADD_R" || DBMode == "CHANGE") {
         WalkToExact(rs, lblEnvName.Caption());
+    } else if (DBMode == "DELETE" && refused_) {
+        // The row is still there: the dialog stays on it and the simulation keeps its name.
+        env.cboEnvName.SetText(lblEnvName.Caption());
+        return;
     } else if (DBMode == "DELETE") {
         rs.MoveFirst();
         if (const auto first = rs.Name()) DeclCalcs::EnvName = std::string(*first);

@@ -53,4 +53,5 @@ private:
     bool MayAlter();
 
     std::string reason_;  // why the last record operation was refused
+    bool refused_ = false;
 };

@@ -131,7 +131,12 @@ void frmEnvProp::Form_Load()
     ApplySaveDeleteRule();
 }
 
-void frmEnvProp::Form_Activate() { ApplySaveDeleteRule(); }
+void frmEnvProp::Form_Activate()
+{
+    // The first of the tab order takes the focus when the dialog comes up.
+    if (!ActiveControl()) cmdEP_OK.SetFocus();
+    ApplySaveDeleteRule();
+}
 
 void frmEnvProp::ApplySaveDeleteRule()
 {
