@@ -17,6 +17,9 @@
 #include "chemical_input/ChemTable.h"
 #include "core/RecordSet.h"
 #include "platform/DataControl.h"
+#include "platform/Forms.h"
+
+#include <QApplication>
 
 namespace fs = std::filesystem;
 
@@ -166,6 +169,26 @@ void Keystroke(benchmark::State& state)
     if (dc.TableReads() != 1) state.SkipWithError("an unchanged table was read again");
 }
 
+// The chemical dialog's name box: a sorted combo box on a form.
+class frmNames : public FormBase {
+public:
+    frmNames() : FormBase("frmNames", 5000, 2000) {}
+    ComboBox cbochemname{*this, 120, 120, 4000, 315, ComboBox::Editable, true};
+};
+
+// The name list of the dialog filled from the table: re-open, list the names, one sorted fill.
+void SortedListFill(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    frmNames& f = Form<frmNames>();
+    for (auto _ : state) {
+        OpenTable(dc, DbPath(), "Chemicals");
+        f.cbochemname.SetList(ListNames(dc));
+    }
+    if (f.cbochemname.ListCount() != kRows) state.SkipWithError("names missing from the list");
+    if (f.cbochemname.List(0) != "Test Alkane no. 10003") state.SkipWithError("the list is not sorted");
+}
+
 // Another running copy renames the last chemical; the next refresh must show it.
 void RefreshAfterOtherProcessChange(benchmark::State& state)
 {
@@ -212,6 +235,7 @@ BENCHMARK(RefreshUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExactWalkToLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchIgnoringCaseMiss)->Unit(benchmark::kMillisecond);
 BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortedListFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshAfterOtherProcessChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The other copy: renames the last row of the table.
@@ -233,6 +257,9 @@ int RenameLast(const char* path, const char* name)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--rename-last") return RenameLast(argv[2], argv[3]);
+    // The combo box needs a windowing system; the benchmark draws nothing on it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!MakeTable()) return 1;
     RatioReporter reporter;
@@ -244,14 +271,18 @@ int main(int argc, char** argv)
     for (const auto& [name, t] : reporter.ms) {
         std::cout << "  " << name << ": " << t << " ms = " << (raw > 0 ? t / raw : 0) << " x raw scan\n";
     }
-    if (reporter.ms.count("FirstRefreshAndListFill") && reporter.ms.count("Keystroke") && raw > 0) {
+    if (reporter.ms.count("FirstRefreshAndListFill") && reporter.ms.count("Keystroke") &&
+        reporter.ms.count("SortedListFill") && raw > 0) {
         const double first = reporter.ms["FirstRefreshAndListFill"] / raw;
         const double key = reporter.ms["Keystroke"];
+        const double fill = reporter.ms["SortedListFill"] / raw;
         std::cout << "Targets: first refresh and list fill " << first << " x (at most 1.5 x): "
                   << (first <= 1.5 ? "met" : "MISSED") << "; one keystroke " << key
                   << " ms (under 5 ms and a third of a raw scan): " << (key < 5 && key < raw / 3 ? "met" : "MISSED")
-                  << '\n';
+                  << "; sorted list fill " << fill << " x (at most 4 x): " << (fill <= 4 ? "met" : "missed") << '\n';
     }
+    UnloadAll();
+    FlushUnloaded();
     fs::remove_all(fs::path(DbPath()).parent_path());
     return 0;
 }

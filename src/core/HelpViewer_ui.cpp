@@ -87,6 +87,13 @@ void HelpViewerForm::ShowTopic()
     LoadProgramDocument(RichTextBox1.Get(), row->document);
 }
 
+void HelpViewerForm::ShowDocument(const std::string& relative, const std::string& title)
+{
+    ownDocument_ = true;
+    Label1.SetCaption(title);
+    LoadProgramDocument(RichTextBox1.Get(), relative);
+}
+
 void HelpViewerForm::ResetCaller()
 {
     Screen::Hourglass();
@@ -97,6 +104,10 @@ void HelpViewerForm::ResetCaller()
 
 void HelpViewerForm::CloseClicked()
 {
+    if (ownDocument_) {
+        Unload(*this);
+        return;
+    }
     // The diagram greys nothing for its help, so its viewer leaves every strip alone.
     if (viewer_ != HelpViewer::Help2 || DeclCalcs::HelpTopic != "DIAG") ResetCaller();
     Unload(*this);

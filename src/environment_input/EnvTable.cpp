@@ -52,10 +52,18 @@ bool WriteRow(RecordSet& rs, const EnvRecord& record)
     return rs.Update() && written;
 }
 
-bool ReadRow(RecordSet& rs, EnvRecord& record)
+bool ReadRow(RecordSet& rs, EnvRow& row)
 {
     if (!rs.HasCurrentRow()) return false;
-    for (size_t i = 0; i < kValueColumns.size(); ++i) record.Values[i] = TextOrEmpty(rs, kValueColumns[i]);
+    for (size_t i = 0; i < kValueColumns.size(); ++i) row.Values[i] = rs.Fields(kValueColumns[i]).Text();
+    return true;
+}
+
+bool ReadRow(RecordSet& rs, EnvRecord& record)
+{
+    EnvRow row;
+    if (!ReadRow(rs, row)) return false;
+    for (size_t i = 0; i < kValueColumns.size(); ++i) record.Values[i] = row.Values[i].value_or("");
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 
+#include "core/RecordSet.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -20,6 +22,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
@@ -500,8 +503,11 @@ void CheckBox::SetValue(int value) { check_->setChecked(value == vbChecked); }
 ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, Style style, bool sorted)
     : Control(parent, new QComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
       combo_(static_cast<QComboBox*>(Widget())),
+      model_(new QStringListModel(combo_)),
       sorted_(sorted)
 {
+    // A plain list of strings: a hundred thousand names fill it in one step.
+    combo_->setModel(model_);
     combo_->setEditable(style == Editable);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
@@ -540,6 +546,42 @@ void ComboBox::AddItem(const std::string& item)
     const QString text = combo_->currentText();
     combo_->insertItem(at, entry);
     if (shown < 0) combo_->setCurrentIndex(-1);
+    if (combo_->isEditable()) combo_->setEditText(text);
+}
+
+void ComboBox::SetList(const NameList& names)
+{
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (std::string_view name : names) items.push_back(ToQString(name));
+    if (sorted_) {
+        // Sorts once on a folded copy of every name in one block of text (ASCII folded in
+        // place, anything else by Qt's case folding), so that 100,000 names sort in a few
+        // milliseconds. Equal names keep their order, as AddItem puts a name after its equals.
+        NameList keys;
+        keys.reserve(names.size(), names.size() * 32);
+        std::string folded;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string_view name = names[i];
+            if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                folded.assign(name);
+                for (char& c : folded) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            } else {
+                folded = items[static_cast<qsizetype>(i)].toCaseFolded().toStdString();
+            }
+            keys.push_back(folded);
+        }
+        std::vector<uint32_t> order(names.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+        QStringList sorted;
+        sorted.reserve(items.size());
+        for (uint32_t i : order) sorted.push_back(std::move(items[static_cast<qsizetype>(i)]));
+        items = std::move(sorted);
+    }
+    const QString text = combo_->currentText();
+    model_->setStringList(items);
+    combo_->setCurrentIndex(-1);
     if (combo_->isEditable()) combo_->setEditText(text);
 }
 

@@ -46,6 +46,8 @@ class QTimer;
 class QFont;
 class QColor;
 class FormBase;
+class NameList;
+class QStringListModel;
 
 // Colours as &HBBGGRR (red in the low byte); the high values name the system colours.
 using OleColor = std::uint32_t;
@@ -292,6 +294,10 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);  // runs Change, always (edit field only)
     void AddItem(const std::string& item);
+    // Replaces the whole list with these names in one step (a sorted box sorts them once, in
+    // the order AddItem would have put them); the edit text stays and no event runs. For the
+    // name lists of the database dialogs, which AddItem would fill in quadratic time.
+    void SetList(const NameList& names);
     void RemoveItem(int index);
     // Empties the list; the edit text stays and no event runs.
     void Clear();
@@ -310,6 +316,7 @@ public:
 
 private:
     QComboBox* combo_;
+    QStringListModel* model_;
     bool sorted_;
     std::function<void()> change_, click_;
 };

@@ -376,6 +376,13 @@ void UnloadAll()
     while (!Loaded().empty()) Unload(*Loaded().begin()->second);
 }
 
+std::vector<FormBase*> LoadedForms()
+{
+    std::vector<FormBase*> forms;
+    for (const auto& entry : Loaded()) forms.push_back(entry.second.get());
+    return forms;
+}
+
 void FlushUnloaded()
 {
     while (!Sweeper::Pending().empty()) delete *Sweeper::Pending().begin();

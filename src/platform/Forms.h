@@ -199,6 +199,8 @@ void Unload()
 
 // Unloads every loaded form.
 void UnloadAll();
+// The loaded forms, in no particular order.
+std::vector<FormBase*> LoadedForms();
 // Deletes the unloaded forms now; only where no form code is running (end of program, tests).
 void FlushUnloaded();
 

@@ -255,6 +255,45 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
     }
 }
 
+TEST_F(HelpViewerTest, AViewerShowsAnyDocumentUnderAnyTitleOutsideTheKeyTable)
+{
+    // The record-differs dialog's documents, while another window's key and grey strip stand.
+    Label& strip = Callers().at("frmChemProp.Label1")();
+    strip.SetBackColor(kTitleGreyColour);
+    DeclCalcs::HelpTopic = "CHEMPROP";
+    const struct {
+        const char* file;
+        const char* title;
+        bool shipped;
+    } cases[] = {{"/HelpFiles/DBMessChemS.rtf", "Help - Chemical Database Message", true},
+                 {"/HelpFiles/DBMessEnvS.rtf", "Help - Environmental Database Message", true},
+                 {"/HelpFiles/NoSuch.rtf", "Help - Nothing", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        frmHelp1& help = Form<frmHelp1>();
+        help.ShowDocument(c.file, c.title);
+        help.Show(ShowStyle::Modal);
+        EXPECT_EQ(help.Label1.Caption(), c.title);
+        if (c.shipped) {
+            EXPECT_EQ(ToStdString(help.RichTextBox1->FileName()), ProgramFile(c.file));
+            EXPECT_FALSE(help.RichTextBox1->toPlainText().isEmpty());
+        } else {
+            EXPECT_EQ(ToStdString(help.RichTextBox1->toPlainText()),
+                      "The document " + ProgramFile(c.file) + " is missing or cannot be read.");
+        }
+        EXPECT_TRUE(help.Command1.HasFocus());
+        help.Command1.Press();
+        EXPECT_FALSE(IsLoaded<frmHelp1>());
+        EXPECT_EQ(strip.BackColor(), kTitleGreyColour);
+        EXPECT_EQ(DeclCalcs::HelpTopic, "CHEMPROP");
+        FlushUnloaded();
+    }
+    // Loaded afresh, the viewer goes by the key again.
+    DeclCalcs::HelpTopic = "DB_OP";
+    frmHelp1& keyed = Form<frmHelp1>();
+    EXPECT_EQ(keyed.Label1.Caption(), "Help  -  Database Addition/Change/Deletion");
+}
+
 TEST_F(HelpViewerTest, HelpButtonsOpenTheirViewerOverTheCallerWhoseStripIsGreyExactlyMeanwhile)
 {
     frmMain& main = StartProgram();

@@ -1,5 +1,6 @@
 // The forms layer: lifetime, events raised by code, keys, message boxes, the pointer, the
 // screen and the test seam, on small forms of the test's own.
+#include "core/RecordSet.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -241,6 +242,49 @@ TEST_F(FormsTest, ComboListPickRunsClickOnceAndNoChange)
     EXPECT_EQ(f.cboName.ListCount(), 0);
     EXPECT_EQ(f.cboName.Text(), "x");
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
+{
+    // Names that differ only in case keep their table order, as AddItem keeps them.
+    NameList names;
+    for (const char* n : {"toluene", "Benzene", "BENZENE", "anthracene", "Äthanol", "benzene", "Zinc", "1-Octanol",
+                          "_x", "zinc oxide"})
+        names.push_back(n);
+    frmProbe& f = Form<frmProbe>();
+    for (std::string_view n : names) f.cboName.AddItem(std::string(n));
+    std::vector<std::string> byItem;
+    for (int i = 0; i < f.cboName.ListCount(); ++i) byItem.push_back(f.cboName.List(i));
+
+    f.cboName.Clear();
+    f.cboName.AddItem("left over");
+    f.cboName.SetText("typed");
+    journal.clear();
+    f.cboName.SetList(names);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(f.cboName.Text(), "typed");
+    EXPECT_EQ(f.cboName.ListIndex(), -1);
+    std::vector<std::string> bulk;
+    for (int i = 0; i < f.cboName.ListCount(); ++i) bulk.push_back(f.cboName.List(i));
+    EXPECT_EQ(bulk, byItem);
+    EXPECT_EQ(bulk[0], "1-Octanol");
+    EXPECT_EQ(bulk[3], "Benzene");
+    EXPECT_EQ(bulk[4], "BENZENE");
+    EXPECT_EQ(bulk[5], "benzene");
+
+    // Single additions go on finding their place; a pick works on the filled list.
+    f.cboName.AddItem("Chrysene");
+    EXPECT_EQ(f.cboName.List(6), "Chrysene");
+    f.cboName.Pick(0);
+    EXPECT_EQ(f.cboName.Text(), bulk[0]);
+
+    // An unsorted box keeps the order given; an empty list empties it.
+    ComboBox plain{f, 0, 0, 1000, 315, ComboBox::ListOnly};
+    plain.SetList(names);
+    EXPECT_EQ(plain.List(0), "toluene");
+    EXPECT_EQ(plain.ListIndex(), -1);
+    plain.SetList(NameList{});
+    EXPECT_EQ(plain.ListCount(), 0);
 }
 
 TEST_F(FormsTest, OptionButtonsRunClickWhenSelectedByCodeOrUser)
