@@ -15,6 +15,7 @@
 #include <string>
 
 #include "chemical_input/ChemTable.h"
+#include "ChemBench.h"
 #include "core/RecordSet.h"
 #include "platform/DataControl.h"
 #include "platform/Forms.h"
@@ -25,77 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 100000;
-
-std::string& DbPath()
-{
-    static std::string path;
-    return path;
-}
-
-std::string NameOf(int i)
-{
-    static const char* kinds[] = {"chlorobenzene", "Methyl ether", "PCB congener", "Alkane", "Phenol"};
-    return "Test " + std::string(kinds[i % 5]) + " no. " + std::to_string(i);
-}
-
-// Makes the table once, in one transaction.
-bool MakeTable()
-{
-    std::string pattern = (fs::temp_directory_path() / "partivo-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return false;
-    DbPath() = pattern + "/PvChemDB.mdb";
-    std::string error;
-    if (!DataControl::CreateDatabase(DbPath(), ChemTable::kTable, error)) {
-        std::cerr << error << '\n';
-        return false;
-    }
-    sqlite3* db = nullptr;
-    sqlite3_open(DbPath().c_str(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, MP, LogKow) "
-                       "VALUES (?, 1, ?, 25, ?, ?, ?, ?)",
-                       -1, &st, nullptr);
-    for (int i = 1; i <= kRows; ++i) {
-        const std::string name = NameOf(i);
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 2, 50 + i % 400);
-        sqlite3_bind_double(st, 3, 1e-3 * (1 + i % 997));
-        sqlite3_bind_double(st, 4, 1e-2 * (1 + i % 991));
-        sqlite3_bind_double(st, 5, -50 + i % 300);
-        sqlite3_bind_double(st, 6, 1 + (i % 60) / 10.0);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
-size_t ScanNames(sqlite3* db)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT ChemName FROM Chemicals", -1, &st, nullptr);
-    size_t bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
-        bytes += static_cast<size_t>(sqlite3_column_bytes(st, 0));
-    }
-    sqlite3_finalize(st);
-    return bytes;
-}
-
-// Reads every name through a connection that stays open: the yardstick of the ratios.
-void RawScan(benchmark::State& state)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state) benchmark::DoNotOptimize(ScanNames(db));
-    sqlite3_close(db);
-}
+using namespace ChemBench;
 
 // The same scan from a connection opened for it, as a first refresh has to.
 void RawScanNewConnection(benchmark::State& state)
@@ -182,7 +113,7 @@ void SortedListFill(benchmark::State& state)
     DataControl& dc = Warm();
     frmNames& f = Form<frmNames>();
     for (auto _ : state) {
-        OpenTable(dc, DbPath(), "Chemicals");
+        OpenTable(dc, DbPath(), ChemTable::kTable);
         f.cbochemname.SetList(ListNames(dc));
     }
     if (f.cbochemname.ListCount() != kRows) state.SkipWithError("names missing from the list");
@@ -212,19 +143,6 @@ void RefreshAfterOtherProcessChange(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-
-// Keeps each benchmark's time per iteration in milliseconds for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-    }
-};
 
 }  // namespace
 

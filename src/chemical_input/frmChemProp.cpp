@@ -20,9 +20,6 @@ const std::string kVPMessage =
     "The Vapour Pressure required is that of the chemical in the state at the data temperature. For solids, "
     "the cooled liquid vapour pressure is also calculated.";
 
-// The current row's value of a column as text; nothing without a row or a stored value.
-std::optional<std::string> Column(RecordSet& rs, std::string_view column) { return rs.Fields(column).Text(); }
-
 }  // namespace
 
 frmChemProp::frmChemProp() : FormBase("frmChemProp", 8430, 4770)
@@ -114,10 +111,7 @@ void frmChemProp::Form_Load()
     }
 }
 
-void frmChemProp::FillNameList()
-{
-    for (std::string_view name : ListNames(dBChemData)) cbochemname.AddItem(std::string(name));
-}
+void frmChemProp::FillNameList() { cbochemname.SetList(ListNames(dBChemData)); }
 
 ChemEntry::Entry frmChemProp::Entry() const
 {
@@ -196,39 +190,35 @@ void frmChemProp::OptChemType_Click(int index) { ShowTypeFrame(static_cast<float
 void frmChemProp::SetFormValues()
 {
     using namespace DeclCalcs;
+    ChemRow row;
+    if (!ChemTable::ReadRow(dBChemData, row)) return;
     // A value that cannot be read ends the fill; what was filled before it stays.
-    RecordSet& rs = dBChemData;
-    const auto type = Column(rs, "Type");
-    if (!type) return;
-    lblChemType.SetCaption(*type);
-    const auto mw = Column(rs, "MW");
-    if (!mw) return;
-    txtMolMass.SetText(*mw);
+    if (!row.Type) return;
+    lblChemType.SetCaption(*row.Type);
+    if (!row.MW) return;
+    txtMolMass.SetText(*row.MW);
     Label7.SetCaption("Data Temperature (" + DegSign + "C)");
-    const auto temp = Column(rs, "PropertyTemp");
-    if (!temp) return;
-    txtDataTemp.SetText(*temp);
+    if (!row.PropertyTemp) return;
+    txtDataTemp.SetText(*row.PropertyTemp);
 
     const std::string caption = lblChemType.Caption();
     if (caption != "1" && caption != "2" && caption != "3") return;
     ShowTypeFrame(static_cast<float>(caption[0] - '0'));
-    ControlArray<TextBox>* boxes = &txtType1Data;
-    int order[6] = {0, 1, 2, 3, 4, 5};
+    auto fill = [](ControlArray<TextBox>& boxes, const auto& values, std::initializer_list<int> order) {
+        for (int i : order) {
+            const auto& value = values[static_cast<size_t>(i)];
+            if (!value) return;
+            boxes[i].SetText(*value);
+        }
+    };
     if (caption == "1") {
         Label8.SetCaption("Water Solubility (g/m" + CubeSign + ")");
         Label26.SetCaption("Melting Point  (" + DegSign + "C)");
-        // S, VP, LogKow, then MP.
-        order[2] = 3;
-        order[3] = 2;
+        fill(txtType1Data, row.Type1, {0, 1, 3, 2});  // S, VP, LogKow, then MP
+    } else if (caption == "2") {
+        fill(txtType2Data, row.Type2, {0, 1, 2, 3, 4, 5});
     } else {
-        boxes = caption == "2" ? &txtType2Data : &txtType3Data;
-    }
-    const auto columns = ChemTable::TypeColumns(caption);
-    for (size_t k = 0; k < columns.size(); ++k) {
-        const size_t i = static_cast<size_t>(order[k]);
-        const auto value = Column(rs, columns[i]);
-        if (!value) return;
-        (*boxes)[static_cast<int>(i)].SetText(*value);
+        fill(txtType3Data, row.Type3, {0, 1, 2, 3, 4, 5});
     }
 }
 
