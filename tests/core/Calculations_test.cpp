@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -408,6 +409,101 @@ TEST_F(Calculation, RejectedInputsGiveAReasonAndLeaveEverythingAsItWas)
         EXPECT_NE(CalcFailReason.find(c.reasonMentions), std::string::npos) << CalcFailReason;
         EXPECT_TRUE(WrittenState() == before);
     }
+}
+
+// Benzene in an evaluative environment at the edges the dialogs accept: each either gives the
+// independent computation bit for bit with shares adding up to 100 %, or is refused with every
+// variable as it was.
+TEST_F(Calculation, EdgeInputsAreComputedExactlyOrRefused)
+{
+    const char* const precision = "too small or too large for the precision";
+    const char* const range = "beyond the range";
+    const auto allVolumes = [](float v) {
+        for (int i = 1; i <= 7; ++i) Vol[i] = v;
+    };
+    const std::vector<Rejection> cases = {
+        {"emission 3e-38 kg: fugacity 0", [] { EmisKg = 3e-38f; }, precision},
+        {"emission 3e-32 kg: air share 109 %", [] { EmisKg = 3e-32f; }, precision},
+        {"emission 3e-29 kg: subnormal fugacity", [] { EmisKg = 3e-29f; }, precision},
+        {"emission 1e-26 kg", [] { EmisKg = 1e-26f; }, nullptr},
+        {"emission 1e30 kg", [] { EmisKg = 1e30f; }, nullptr},
+        {"emission 3e38 kg", [] { EmisKg = 3e38f; }, range},
+        {"volumes 3e-38", [=] { allVolumes(3e-38f); }, range},
+        {"volumes 3e38", [=] { allVolumes(3e38f); }, nullptr},
+        {"air volume 3e-38", [] { Vol[1] = 3e-38f; }, range},
+        {"air volume 3e38", [] { Vol[1] = 3e38f; }, nullptr},
+        {"aerosol volume 3e-38", [] { Vol[7] = 3e-38f; }, nullptr},
+        {"aerosol volume 3e38", [] { Vol[7] = 3e38f; }, nullptr},
+        {"log Kow -3", [] { LogKow = -3; }, nullptr},
+        {"log Kow 12", [] { LogKow = 12; }, nullptr},
+        {"log Kow -3, emission 3e-38 kg", [] { LogKow = -3; EmisKg = 3e-38f; }, precision},
+        {"log Kow 12, volumes 3e38", [=] { LogKow = 12; allVolumes(3e38f); }, range},
+        {"log Kow 12, volumes 1e20", [=] { LogKow = 12; allVolumes(1e20f); }, nullptr},
+        {"melting point 3000 degrees above", [] { MP = 3025; }, nullptr},
+        {"melting point 5000 degrees above", [] { MP = 5025; }, "fugacity ratio"},
+        {"type 2, emission 3e-38 kg", [] { SetType2(0.2f); EmisKg = 3e-38f; }, precision},
+        {"type 3, emission 3e-38 kg", [] { SetType3(); EmisKg = 3e-38f; }, precision},
+    };
+    for (const Rejection& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SetType1(78.11f, 25, 1780, 12700, 5.5f, 2.13f);
+        c.spoil();
+        Fug = 9.0f;
+        const std::vector<unsigned char> before = WrittenState();
+        CalcDistribution();
+        if (c.reasonMentions) {
+            EXPECT_NE(CalcFailReason.find(c.reasonMentions), std::string::npos) << CalcFailReason;
+            EXPECT_TRUE(WrittenState() == before);
+            continue;
+        }
+        ASSERT_EQ(CalcFailReason, "");
+        EXPECT_NEAR(AmtPctTot, 100.0f, kShareTolerance);
+        EXPECT_TRUE(std::isnormal(Fug)) << Fug;
+        if (ChemType == 1) ExpectResultsAre(ExpectedType1());
+    }
+}
+
+// Random mixtures of extreme accepted inputs: whatever is shown has shares that add up to 100 %
+// and the chemical somewhere.
+TEST_F(Calculation, NoExtremeMixtureIsShownWithSharesThatDoNotAddUp)
+{
+    uint64_t state = 12345;
+    const auto pick = [&](std::initializer_list<float> values) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return values.begin()[(state >> 33) % values.size()];
+    };
+    int shown = 0, refused = 0;
+    for (int n = 0; n < 20000; ++n) {
+        SetUp();
+        const float type = pick({1, 2, 3});
+        if (type == 1) SetType1(78.11f, 25, 1780, 12700, 5.5f, 2.13f);
+        if (type == 2) SetType2(pick({0, 1e-30f, 0.2f, 1e30f}));
+        if (type == 3) SetType3();
+        MolMass = pick({1e-30f, 78.11f, 1e30f});
+        WatSol = pick({1e-30f, 1780, 1e30f});
+        VP = pick({1e-30f, 12700, 1e30f});
+        LogKow = pick({-3, 2.13f, 12});
+        MP = pick({5.5f, 1000, 5025});
+        EmisKg = pick({3e-38f, 3e-32f, 1e-20f, 100000, 1e30f, 3e38f});
+        for (int i = 1; i <= 7; ++i) Vol[i] = pick({3e-38f, 1e-10f, Vol[i], 1e30f, 3e38f});
+        CalcDistribution();
+        if (!CalcFailReason.empty()) {
+            ++refused;
+            continue;
+        }
+        ++shown;
+        ASSERT_NEAR(AmtPctTot, 100.0f, kShareTolerance) << "case " << n;
+        ASSERT_TRUE(std::isnormal(Fug)) << "case " << n;
+        bool somewhere = false;
+        for (int i = 1; i <= 7; ++i) {
+            ASSERT_GE(AmtPct[i], 0.0f) << "case " << n;
+            somewhere = somewhere || ConcMol[i] > 0;
+        }
+        ASSERT_TRUE(somewhere) << "case " << n;
+    }
+    EXPECT_GT(shown, 1000);
+    EXPECT_GT(refused, 1000);
 }
 
 TEST_F(Calculation, SuccessAfterAFailureClearsTheReason)

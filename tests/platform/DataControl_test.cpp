@@ -19,6 +19,7 @@
 #include "chemical_input/ChemTable.h"
 #include "core/NumberRules.h"
 #include "environment_input/EnvTable.h"
+#include "support/MemoryRecordSet.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,31 @@ TEST_F(DataControlTest, RowsComeInTheOrderTheyWereAdded)
     dc.MoveFirst();
     EXPECT_EQ(dc.Name(), "Toluene");
     EXPECT_TRUE(reports_.empty());
+}
+
+// The record set in memory that some table tests use behaves as this one where they differed.
+TEST_F(DataControlTest, TheRecordSetInMemoryDeletesAndRefusesAsTheRealOne)
+{
+    DataControl real;
+    OpenChem(real);
+    MemoryRecordSet memory(ChemTable::kTable);
+    for (RecordSet* rs : std::initializer_list<RecordSet*>{&real, &memory}) {
+        SCOPED_TRACE(rs == &real ? "real" : "memory");
+        for (const char* n : {"A", "B", "C"}) {
+            ASSERT_TRUE(rs->AddNew() && rs->Fields(0).SetText(n) && rs->Update());
+        }
+        ASSERT_TRUE(rs->AddNew());
+        EXPECT_FALSE(rs->Fields("MW").SetText("1e999"));
+        EXPECT_FALSE(rs->Update());
+        rs->Refresh();
+        ASSERT_TRUE(WalkToExact(*rs, "A"));
+        ASSERT_TRUE(rs->Delete());
+        EXPECT_FALSE(rs->HasCurrentRow());
+        EXPECT_FALSE(rs->Delete());
+        rs->MoveNext();
+        EXPECT_EQ(rs->Name(), "B");
+        EXPECT_EQ(ListNames(*rs).Strings(), (std::vector<std::string>{"B", "C"}));
+    }
 }
 
 TEST_F(DataControlTest, DeletingARowAnotherCopyRemovedIsRefusedAndReported)
