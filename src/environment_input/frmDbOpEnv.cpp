@@ -235,7 +235,7 @@ void frmDbOpEnv::UpdateEnvProp()
     DataControl& rs = env.dbenvdata;
     env.cboEnvName.Clear();
     EnvTable::Open(rs);
-    for (std::string_view name : ListNames(rs)) env.cboEnvName.AddItem(std::string(name));
+    env.cboEnvName.SetList(ListNames(rs));
 
     if (DBMode == "ADD" || DBMode == "ADD_R" || DBMode == "CHANGE") {
         WalkToExact(rs, lblEnvName.Caption());

@@ -119,7 +119,7 @@ void frmEnvProp::Form_Load()
     // name and the boxes then stay empty.
     EnvTable::Open(dbenvdata);
     const std::string first(dbenvdata.Name().value_or(""));
-    for (std::string_view name : ListNames(dbenvdata)) cboEnvName.AddItem(std::string(name));
+    cboEnvName.SetList(ListNames(dbenvdata));
     cboEnvName.SetText(first);
     dbenvdata.MoveFirst();
     SetFormValues_EP();
@@ -161,12 +161,13 @@ void frmEnvProp::cboEnvName_Change(bool evenInNewMode)
 
 void frmEnvProp::SetFormValues_EP()
 {
+    EnvRow row;
+    if (!EnvTable::ReadRow(dbenvdata, row)) return;
     const auto boxes = ValueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i) {
-        // Without a current row, or at a value never stored, the boxes from there keep theirs.
-        const std::optional<std::string> value = dbenvdata.Fields(EnvTable::kValueColumns[i]).Text();
-        if (!value) return;
-        boxes[i]->SetText(*value);
+        // At a value never stored the boxes from there on keep theirs.
+        if (!row.Values[i]) return;
+        boxes[i]->SetText(*row.Values[i]);
     }
     ApplySaveDeleteRule();
 }

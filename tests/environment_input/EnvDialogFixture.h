@@ -1,6 +1,6 @@
-// Window tests of the environment dialogs: the program started on the test seam with its own
-// copies of both shipped databases in a temporary folder, the identifier step done and the
-// chemical step accepted as the chemical dialog's OK leaves it (a type 1 chemical at 25 C).
+// Window tests of the environment dialogs: the program started on the test seam in its own
+// program folder, the identifier step done and the chemical step accepted as the chemical
+// dialog's OK leaves it (a type 1 chemical at 25 C).
 #pragma once
 
 #include "core/frmTestFixture.h"
@@ -8,7 +8,6 @@
 #include "environment_input/EnvTable.h"
 #include "environment_input/frmEnvProp.h"
 #include "platform/DataControl.h"
-#include "support/TempFolder.h"
 
 #include <sqlite3.h>
 
@@ -22,28 +21,13 @@ protected:
     {
         WindowTest::SetUp();
         main_ = &StartProgram();
-        namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(DeclCalcs::ProgramFolder) / "DataFile";
-        envPath_ = (temp_.Path() / "PvEnv.mdb").string();
-        chemPath_ = (temp_.Path() / "PvChemDB.mdb").string();
-        fs::copy_file(shipped / "PvEnv.mdb", envPath_);
-        fs::copy_file(shipped / "PvChemDB.mdb", chemPath_);
-        DeclCalcs::EnvDBPath = envPath_;
-        DeclCalcs::ChemDBPath = chemPath_;
-        DataControl::SetErrorReport([this](const std::string&, const std::string& text) { reports_.push_back(text); });
-
+        envPath_ = EnvDB();
         main_->cmdUseID.Press();
         Form<frmUseID>().cmdUseOK.Press();
         DeclCalcs::ChemType = 1;
         DeclCalcs::TempK = 298.15f;
         DeclCalcs::Den[DeclCalcs::Air] = 1.185413f;
         AcceptStepAsItsDialogWould(main_->Image2, main_->cmdEnvP);
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        DataControl::SetErrorReport(nullptr);
     }
 
     frmEnvProp& Open()
@@ -132,8 +116,6 @@ protected:
                             "0.02", "0.04", "0.2", "0.05"}};
     }
 
-    TempFolder temp_{"partivo-env"};
-    std::string envPath_, chemPath_;
-    std::vector<std::string> reports_;
+    std::string envPath_;
     frmMain* main_ = nullptr;
 };

@@ -86,9 +86,9 @@ TEST_F(DbOpEnvTest, AddStoresTheRowAsTypedAndSelectsIt)
     EXPECT_EQ(Shown(d), Stored(name)->Values);
 
     // Saved and compared again: equal, so nothing more to save.
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     d.cmdSave.Press();
     EXPECT_EQ(TestSeam::MsgBoxes().at(0).title, "Cannot Save Current Environment");
-    EXPECT_TRUE(reports_.empty());
 }
 
 TEST_F(DbOpEnvTest, ChangeOverwritesTheRowFoundIgnoringCaseNameIncluded)
@@ -157,6 +157,7 @@ TEST_F(DbOpEnvTest, DeleteFromTheSimulationRestoresOnlyAStoredName)
     EXPECT_EQ(op.Label1.Caption(), "\n\rThe following environment will be deleted from\n\rthe current simulation");
     EXPECT_EQ(op.lblVol[3].Caption(), "42");
     const std::string before = Dump();
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     op.cmdDB_OK.Press();
     ExpectClosedCleanly(d);
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
@@ -233,6 +234,7 @@ TEST_F(DbOpEnvTest, TheStandardEnvironmentsSurviveEveryAttempt)
             d.txtVol[2].Type("1");
             d.AssignValues();
             frmDbOpEnv& op = OpenOperation(d, mode);
+            TestSeam::QueueMsgBoxAnswer(vbOK);
             op.cmdDB_OK.Press();
             ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
             EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
@@ -264,6 +266,7 @@ void ExpectRefused(frmEnvProp& d, const std::string& mode, const std::string& ve
     DBMode = mode;
     Form<frmDbOpEnv>().Show(ShowStyle::Modal);
     fault();
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     Form<frmDbOpEnv>().cmdDB_OK.Press();
     unfault();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
@@ -321,7 +324,8 @@ TEST_F(DbOpEnvTest, AWriteToAReadOnlyFileChangesNothingAndIsToldOnce)
 {
     namespace fs = std::filesystem;
     const std::string before = Dump();
-    fs::permissions(temp_.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    for (const fs::path& dir : {ProgramDir(), ProgramDir() / "DataFile"})
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(envPath_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     // The super-user writes any file, so the program runs as an ordinary user in a child process.
     EXPECT_EXIT(
@@ -329,14 +333,15 @@ TEST_F(DbOpEnvTest, AWriteToAReadOnlyFileChangesNothingAndIsToldOnce)
             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
                 std::exit(2);
             frmEnvProp& d = Open();
-            const bool warned = reports_.size() == 1 && reports_[0].find("cannot be saved") != std::string::npos;
+            const auto& m = TestSeam::MsgBoxes();
+            // Told once at opening that changes cannot be saved, then once for the refused save.
+            const bool warned = m.size() == 1 && m[0].text.find("cannot be saved") != std::string::npos;
             d.cboEnvName.Type("Refused place");
             d.cmdSave.Press();
             Form<frmDbOpEnv>().cmdDB_OK.Press();
-            const auto& m = TestSeam::MsgBoxes();
-            const bool told = m.size() == 1 && m[0].style == 48 &&
-                              m[0].text.find("\"Refused place\" was not added") != std::string::npos &&
-                              m[0].text.find("read-only") != std::string::npos;
+            const bool told = m.size() == 2 && m[1].style == 48 &&
+                              m[1].text.find("\"Refused place\" was not added") != std::string::npos &&
+                              m[1].text.find("read-only") != std::string::npos;
             const bool listed = List(d) == StoredNames() && !IsLoaded<frmDbOpEnv>();
             if (!told)
                 for (const auto& x : m) std::fprintf(stderr, "%s\n", x.text.c_str());

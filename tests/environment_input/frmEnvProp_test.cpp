@@ -3,14 +3,20 @@
 // with its snapshot, New Environment, the database commands' hand-over, and a random-input run.
 #include "EnvDialogFixture.h"
 
+#include "chemical_input/ChemTable.h"
+#include "chemical_input/frmChemProp.h"
 #include "core/Module1_ui.h"
+#include "core/frmEmis.h"
+#include "support/ExpectedDistribution.h"
 #include "core/NumberRules.h"
 #include "chemical_input/frmDBMess.h"
 #include "core/frmHelp3.h"
 #include "environment_input/frmDbOpEnv.h"
 #include "environment_input/EnvSimulation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -54,7 +60,7 @@ TEST_F(EnvPropTest, OpensOnTheFirstStoredEnvironmentWithItsCaptions)
     EXPECT_FALSE(d.cmdDBDel.Enabled());
     EXPECT_TRUE(d.cmdEP_OK.HasFocus());
     EXPECT_FALSE(main_->fmOutpt.Enabled());
-    EXPECT_TRUE(reports_.empty());
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
     EXPECT_EQ(DBMode, "");
 }
 
@@ -167,6 +173,7 @@ TEST_F(EnvPropTest, EachRejectionIsToldHighlightedAndFocused)
     // The name box: highlighted and focused, never emptied.
     d.cboEnvName.Type("");
     d.txtVol[VolAir].Type("");
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     d.cmdEP_OK.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].title, TtlIncomplete);
@@ -193,6 +200,7 @@ TEST_F(EnvPropTest, EachRejectionIsToldHighlightedAndFocused)
         TypeValues(d, stored);
         TextBox& box = *d.ValueBoxes()[c.box];
         box.Type(c.typed);
+        TestSeam::QueueMsgBoxAnswer(vbOK);
         d.cmdEP_OK.Press();
         ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
         EXPECT_EQ(TestSeam::MsgBoxes()[0].title, *c.title);
@@ -309,6 +317,7 @@ TEST_F(EnvPropTest, NewEnvironmentAsksOnlyForAChangedOrUnknownEnvironment)
 
     // A value beyond the window stops it before anything is taken.
     d.txtDen[3].Type("1e-39");
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     d.cmdNewEnvP.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].title, TtlBounds);
@@ -359,6 +368,7 @@ TEST_F(EnvPropTest, SaveAndDeleteHandTheirOperationToTheDatabaseDialogs)
 
     // Stored with equal values: told, nothing written, no dialog.
     PickName(d, kLake);
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     d.cmdSave.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Cannot Save Current Environment");
@@ -445,6 +455,8 @@ TEST_F(EnvPropTest, RandomEntriesAreAcceptedFiniteOrToldOnce)
             if (rng() % 8 == 0) box->Type(any());
         TestSeam::ClearMsgBoxes();
         const std::string before = d->cboEnvName.Text();
+        // One answer: a rejection's notice, or the not-saved question answered OK.
+        TestSeam::QueueMsgBoxAnswer(vbOK);
         d->cmdEP_OK.Press();
         if (IsLoaded<frmEnvProp>() && Form<frmEnvProp>().Visible()) {
             ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
@@ -465,7 +477,108 @@ TEST_F(EnvPropTest, RandomEntriesAreAcceptedFiniteOrToldOnce)
     }
     EXPECT_GT(accepted, 20);
     EXPECT_LT(accepted, rounds);
-    EXPECT_TRUE(reports_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ExpectedDistribution;
+
+// A whole simulation through the real dialogs, for a stored chemical of each type on the stored
+// "Default" environment: every per-compartment result must equal the independent computation
+// fed with the stored rows' values, so the dialogs carry every value into the simulation as is.
+class WholeSimulationTest : public WindowTest {
+protected:
+    static float F(const std::string& text) { return (float)std::strtod(text.c_str(), nullptr); }
+
+    static void Pick(ComboBox& box, const std::string& name)
+    {
+        for (int i = 0; i < box.ListCount(); ++i)
+            if (box.List(i) == name) return box.Pick(i);
+        ADD_FAILURE() << "not in the list: " << name;
+    }
+};
+
+TEST_F(WholeSimulationTest, EachChemicalTypeComputesAsTheStoredRowsSay)
+{
+    for (const std::string chemical : {std::string("Benzene"), std::string("Benzene (type 2)"),
+                                       std::string("Naphthalene (type 3)")}) {
+        SCOPED_TRACE(chemical);
+        frmMain& m = IsLoaded<frmMain>() ? Form<frmMain>() : StartProgram();
+        if (m.cmdNewSm.Enabled()) {
+            TestSeam::QueueMsgBoxAnswer(vbOK);
+            m.cmdNewSm.Press();
+            TestSeam::ClearMsgBoxes();
+        }
+
+        ASSERT_TRUE(m.cmdUseID.Press());
+        Form<frmUseID>().txtUseNm.Type("whole run");
+        Form<frmUseID>().cmdUseOK.Press();
+
+        ASSERT_TRUE(m.cmdChemP.Press());
+        frmChemProp& chem = Form<frmChemProp>();
+        Pick(chem.cbochemname, chemical);
+        ASSERT_TRUE(chem.cmdCPOK.Press());
+        ASSERT_TRUE(m.Image2.Visible());
+
+        ASSERT_TRUE(m.cmdEnvP.Press());
+        frmEnvProp& env = Form<frmEnvProp>();
+        ASSERT_EQ(env.cboEnvName.Text(), "Default");
+        EXPECT_EQ(env.lblDensity[0].Caption(), PlainNum(Den[Air]));
+        ASSERT_TRUE(env.cmdEP_OK.Press());
+        ASSERT_TRUE(m.Image3.Visible());
+
+        ASSERT_TRUE(m.cmdEmis.Press());
+        ASSERT_EQ(Form<frmEmis>().txtEmission.Text(), "100000");
+        ASSERT_TRUE(Form<frmEmis>().cmdEmOK.Press());
+
+        ASSERT_TRUE(m.cmdRunSm.Press());
+        EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+        ASSERT_EQ(CalcFailReason, "");
+        EXPECT_TRUE(m.fmOutpt.Enabled());
+        EXPECT_TRUE(m.cmdSimP.Enabled());
+        EXPECT_TRUE(m.cmdSimP.HasFocus());
+
+        // The stored rows, read afresh from the file, and nothing of the dialogs.
+        DataControl dc;
+        OpenTable(dc, ChemDB(), ChemTable::kTable);
+        ASSERT_TRUE(WalkToExact(dc, chemical));
+        ChemRecord c;
+        ASSERT_TRUE(ChemTable::ReadRow(dc, c));
+        DataControl de;
+        OpenTable(de, EnvDB(), EnvTable::kTable);
+        ASSERT_TRUE(WalkToExact(de, "Default"));
+        EnvRecord e;
+        ASSERT_TRUE(EnvTable::ReadRow(de, e));
+
+        float vol[8] = {}, den[8] = {}, oc[8] = {};
+        for (int i = 1; i <= 7; ++i) vol[i] = F(e.Values[static_cast<size_t>(i - 1)]);
+        for (int i = 3; i <= 7; ++i) den[i] = F(e.Values[static_cast<size_t>(i + 4)]);
+        for (int i = 3; i <= 5; ++i) oc[i] = F(e.Values[static_cast<size_t>(i + 9)]);
+        den[2] = 1000;
+        const float lipid = F(e.Values[15]);
+        const float mw = F(c.MW), temp = F(c.PropertyTemp);
+        const float tk = (float)((double)temp + 273.15);
+        den[1] = (float)(2938.425 / 8.314 / (double)tk);
+
+        float z[8] = {};
+        if (c.Type == "1") {
+            const Type1 t = Type1Z(mw, temp, F(c.Type1[0]), F(c.Type1[1]), F(c.Type1[2]), F(c.Type1[3]), den, oc, lipid);
+            std::copy_n(t.z, 8, z);
+        } else if (c.Type == "2") {
+            const Type2Z t(F(c.Type2[0]), F(c.Type2[1]), F(c.Type2[2]), F(c.Type2[3]), F(c.Type2[4]), F(c.Type2[5]), den);
+            std::copy_n(t.z, 8, z);
+        } else {
+            const float k[8] = {0, 1, F(c.Type3[0]), F(c.Type3[1]), F(c.Type3[2]), F(c.Type3[3]), F(c.Type3[4]),
+                                F(c.Type3[5])};
+            const Type3Z t(tk, k);
+            std::copy_n(t.z, 8, z);
+        }
+        ExpectSameBits(Den[Air], den[1], "Den", 1);
+        ExpectResultsAre(Distribute(z, mw, 100000.0f, vol, den));
+        EXPECT_NEAR(AmtPctTot, 100.0f, 1e-3);
+    }
 }
 
 }  // namespace
