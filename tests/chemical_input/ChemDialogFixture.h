@@ -1,13 +1,10 @@
-// Window tests of the chemical dialogs: the program started on the test seam, with its own copy of
-// the shipped chemical database in a temporary folder, and the identifier step done.
+// Window tests of the chemical dialogs: the program started on the test seam in a program folder of
+// the test's own (with its copy of the shipped chemical database), and the identifier step done.
 #pragma once
 
 #include "chemical_input/frmChemProp.h"
 #include "core/frmUseID.h"
 #include "core/frmTestFixture.h"
-#include "support/TempFolder.h"
-
-#include <filesystem>
 #include <string>
 
 class ChemDialogTest : public WindowTest {
@@ -16,11 +13,6 @@ protected:
     {
         WindowTest::SetUp();
         main_ = &StartProgram();
-        const std::filesystem::path shipped =
-            std::filesystem::path(DeclCalcs::ProgramFolder) / "DataFile" / "PvChemDB.mdb";
-        dbPath_ = (temp_.Path() / "PvChemDB.mdb").string();
-        std::filesystem::copy_file(shipped, dbPath_);
-        DeclCalcs::ChemDBPath = dbPath_;
         main_->cmdUseID.Press();
         Form<frmUseID>().cmdUseOK.Press();
     }
@@ -43,7 +35,11 @@ protected:
         ADD_FAILURE() << "not in the list: " << name;
     }
 
-    TempFolder temp_{"partivo-chem"};
-    std::string dbPath_;
+    // The answer OK to the next message boxes the test expects.
+    static void AnswerOK(int boxes = 1)
+    {
+        for (int i = 0; i < boxes; ++i) TestSeam::QueueMsgBoxAnswer(vbOK);
+    }
+
     frmMain* main_ = nullptr;
 };

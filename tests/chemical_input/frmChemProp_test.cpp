@@ -152,6 +152,7 @@ TEST_F(ChemPropTest, EachRejectionIsToldHighlightedAndFocusedInItsReactionOrder)
         size_t boxesWhenFocused = 99;
         box.OnGotFocus([&] { boxesWhenFocused = TestSeam::MsgBoxes().size(); });
         TestSeam::ClearMsgBoxes();
+        AnswerOK();
         ASSERT_TRUE(d.cmdCPOK.Press());
 
         ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
@@ -176,6 +177,7 @@ TEST_F(ChemPropTest, AnEmptyNameIsHighlightedNotCleared)
     frmChemProp& d = Open();
     d.cbochemname.Type("");
     d.txtMolMass.Type("");
+    AnswerOK();
     d.cmdCPOK.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].title, ErrMsgs::TtlIncomplete);
@@ -207,6 +209,7 @@ TEST_F(ChemPropTest, NewChemicalModeChecksTheSelectedTypesBoxes)
     d.txtDataTemp.Type("25");
     for (int i = 0; i < 6; ++i) d.txtType2Data[i].Type("1");
     d.txtType2Data[3].Type("");
+    AnswerOK();
     d.cmdCPOK.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_TRUE(d.txtType2Data[3].HasFocus());
@@ -240,6 +243,7 @@ TEST_F(ChemPropTest, OkOnAStoredChemicalAsksNothingAndCompletesTheStep)
         frmChemProp& d = Open();
         c.edit(d);
         TestSeam::ClearMsgBoxes();
+        if (c.asked) AnswerOK();
         d.cmdCPOK.Press();
         if (c.asked) {
             ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
@@ -299,6 +303,7 @@ TEST_F(ChemPropTest, CancelPutsBackTheDialogAndTheSimulationAsTheyWereAtOpening)
     // simulation; Cancel takes all of it back.
     PickName(d, "Toluene");
     d.txtType1Data[3].Type("20");
+    AnswerOK();
     d.cmdCPOK.Press();
     EXPECT_EQ(ChemType, 1.0f);
     d.txtType1Data[3].Type("2");
@@ -317,6 +322,7 @@ TEST_F(ChemPropTest, CancelAfterAFailedOkLeavesTheSimulationAsAtOpening)
     frmChemProp& d = Open();
     PickName(d, "Benzene (type 2)");
     d.txtType2Data[1].Type("");
+    AnswerOK();
     d.cmdCPOK.Press();
     EXPECT_EQ(ChemType, 2.0f);  // the validation set the type before rejecting the box
     d.cdmCPCanc.Press();
@@ -349,6 +355,7 @@ TEST_F(ChemPropTest, SaveAndDeleteHandTheirOperationToTheDatabaseDialogs)
         frmChemProp& d = Open();
         c.edit(d);
         TestSeam::Reset();
+        if (std::string(c.shown).empty()) AnswerOK();
         (c.save ? d.cmdSave : d.cmdDBDel).Press();
         const std::string shown = c.shown;
         if (shown.empty()) {
@@ -374,6 +381,7 @@ TEST_F(ChemPropTest, DeleteWithAnOutOfBoundsMolarMassStopsAtTheMessage)
 {
     frmChemProp& d = Open();
     d.txtMolMass.Type("1e-39");
+    AnswerOK();
     d.cmdDBDel.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].title, ErrMsgs::TtlBounds);
@@ -392,9 +400,11 @@ TEST_F(ChemPropTest, NewChemicalOnAChangedOrUnknownChemicalAsksFirst)
     EXPECT_EQ(MolMass, 79.0f);
     EXPECT_FALSE(NewChem);
 
-    d.cmdNewChem.Press();  // answered OK
+    AnswerOK();
+    d.cmdNewChem.Press();
     EXPECT_TRUE(NewChem);
     TestSeam::ClearMsgBoxes();
+    AnswerOK();
     d.cmdNewChem.Press();  // the empty name is not stored
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgChemNotInDB);
@@ -437,7 +447,9 @@ TEST_F(ChemPropTest, RandomEntriesAreAcceptedFiniteOrToldOnce)
         d->txtDataTemp.Type(any());
         for (int i = 0; i < boxes.Count(); ++i)
             if (rng() % 2) boxes[i].Type(any());
-        TestSeam::ClearMsgBoxes();
+        // Whatever is asked, at most one message box, is answered OK.
+        TestSeam::Reset();
+        AnswerOK();
         d->cmdCPOK.Press();
         if (IsLoaded<frmChemProp>() && Form<frmChemProp>().Visible()) {
             ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
