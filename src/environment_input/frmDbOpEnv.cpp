@@ -7,6 +7,7 @@
 #include "core/frmHelp1.h"
 #include "environment_input/frmEnvProp.h"
 #include "platform/DataControl.h"
+#include "platform/HeldReports.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 
@@ -206,24 +207,19 @@ void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)(), const std::string& wha
 {
     reason_.clear();
     refused_ = false;
-    // The record set's own report becomes the reason of the one message below.
-    std::string reported;
-    DataControl::ErrorReport previous = DataControl::ExchangeErrorReport(
-        [&reported](const std::string&, const std::string& text) {
-            if (reported.empty()) reported = text;
-        });
-    const bool done = (this->*operation)();
-    DataControl::ExchangeErrorReport(std::move(previous));
+    bool done;
+    std::string details;
+    {
+        // The record set's own report becomes the reason of the one message below.
+        const HeldReports held;
+        done = (this->*operation)();
+        details = held.Details();
+    }
     if (done) return;
     refused_ = true;
-
-    if (reason_.empty()) {
-        // The record set's text starts with its own summary; its file and reason follow.
-        const size_t details = reported.find("\n\n");
-        reason_ = details == std::string::npos ? reported : reported.substr(details + 2);
-    }
+    if (reason_.empty()) reason_ = details;
     std::string text = "The environment \"" + lblEnvName.Caption() + "\" was not " + what +
-                       ". The Environment Database is as it was.";
+                       " the Environment Database. The Environment Database is as it was.";
     if (!reason_.empty()) text += "\r\n\r\n" + reason_;
     MsgBox(text, ErrMsgs::MsgExclam, "Environment Database");
 }
@@ -261,13 +257,13 @@ void frmDbOpEnv::cmdDB_OK_Click()
     Screen::Hourglass();
     DeclCalcs::NewEnv = false;
     if (DBMode == "ADD" || DBMode == "ADD_R") {
-        Perform(&frmDbOpEnv::AddRecord, "added");
+        Perform(&frmDbOpEnv::AddRecord, "added to");
         UpdateEnvProp();
     } else if (DBMode == "CHANGE") {
-        Perform(&frmDbOpEnv::ChangeRecord, "changed");
+        Perform(&frmDbOpEnv::ChangeRecord, "changed in");
         UpdateEnvProp();
     } else if (DBMode == "DELETE") {
-        Perform(&frmDbOpEnv::DeleteRecord, "deleted");
+        Perform(&frmDbOpEnv::DeleteRecord, "deleted from");
         UpdateEnvProp();
     } else if (DBMode == "DELETE_SIM") {
         UpdateEnvProp();

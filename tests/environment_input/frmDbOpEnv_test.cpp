@@ -3,6 +3,7 @@
 // nothing and are told once; the standard environments survive every attempt.
 #include "EnvDialogFixture.h"
 
+#include "chemical_input/frmDBMess.h"
 #include "core/frmHelp1.h"
 #include "environment_input/frmDbOpEnv.h"
 
@@ -250,6 +251,69 @@ TEST_F(DbOpEnvTest, TheStandardEnvironmentsSurviveEveryAttempt)
     EXPECT_FALSE(d.cmdSave.Press());
     EXPECT_FALSE(d.cmdDBDel.Press());
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(DbOpEnvTest, TheRecordDiffersDialogChangesOrRenamesThroughTheOperationDialog)
+{
+    frmEnvProp& d = Open();
+    PickName(d, kLake);
+    d.txtVol[2].Type("8.5e8");
+    const size_t rows = StoredNames().size();
+
+    // RENAME: added under the new name, the stored row untouched.
+    d.cmdSave.Press();
+    frmDBMess& differs = Form<frmDBMess>();
+    ASSERT_TRUE(differs.Visible());
+    EXPECT_EQ(differs.lblTitle.Caption(), "Environment Database Message");
+    differs.optSave[1].SetValue(true);
+    differs.txtNewNm.Type("Lake district, wetter");
+    differs.cmdOK.Press();
+    frmDbOpEnv& add = Form<frmDbOpEnv>();
+    ASSERT_TRUE(add.Visible());
+    EXPECT_EQ(add.Label23.Caption(), "Environment Addition");
+    EXPECT_EQ(add.lblEnvName.Caption(), "Lake district, wetter");
+    add.cmdDB_OK.Press();
+    ExpectClosedCleanly(d);
+    EXPECT_EQ(StoredNames().size(), rows + 1);
+    EXPECT_EQ(Stored("Lake district, wetter")->Values[2], "850000000");
+    EXPECT_EQ(Stored(kLake)->Values[2], "800000000");
+    EXPECT_EQ(d.cboEnvName.Text(), "Lake district, wetter");
+    FlushUnloaded();
+
+    // CHANGE: the stored row takes the values.
+    PickName(d, kLake);
+    d.txtVol[2].Type("9e8");
+    d.cmdSave.Press();
+    Form<frmDBMess>().optSave[0].SetValue(true);
+    Form<frmDBMess>().cmdOK.Press();
+    ASSERT_EQ(Form<frmDbOpEnv>().Label23.Caption(), "Environment Change");
+    Form<frmDbOpEnv>().cmdDB_OK.Press();
+    ExpectClosedCleanly(d);
+    EXPECT_EQ(Stored(kLake)->Values[2], "900000000");
+    EXPECT_EQ(StoredNames().size(), rows + 1);
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+}
+
+TEST_F(DbOpEnvTest, AStandardEnvironmentIsNotChangedThroughTheRecordDiffersDialog)
+{
+    frmEnvProp& d = Open();
+    const std::string before = Dump();
+    // As Save would leave it if it could be reached for a standard name in other case.
+    d.cboEnvName.Type("default");
+    d.txtVol[2].Type("1");
+    d.AssignValues();
+    DBMode = "ADD";
+    DBKind = "Environment";
+    Form<frmDBMess>().Show(ShowStyle::Modal);
+    Form<frmDBMess>().optSave[0].SetValue(true);
+    Form<frmDBMess>().cmdOK.Press();
+    ASSERT_TRUE(IsLoaded<frmDbOpEnv>());
+    TestSeam::QueueMsgBoxAnswer(vbOK);
+    Form<frmDbOpEnv>().cmdDB_OK.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("\"default\" was not changed"), std::string::npos);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(d.cboEnvName.Text(), "default");
 }
 
 // A write the file refuses: the table stays as it was, one message names the operation and
