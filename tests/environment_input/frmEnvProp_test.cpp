@@ -131,6 +131,23 @@ TEST_F(EnvPropTest, TypedNamesLoadOnAnExactMatchAndAreFoundIgnoringCase)
     EXPECT_TRUE(main_->cmdEmis.HasFocus());
 }
 
+TEST_F(EnvPropTest, AStoredRowIsShownUpToItsFirstMissingValue)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(envPath_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO Env (EnvName, VolAir, VolWater) VALUES ('Partial', 5, 6)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    frmEnvProp& d = Open();
+    const auto defaults = Shown(d);
+    PickName(d, "Partial");
+    auto expected = defaults;
+    expected[VolAir] = "5";
+    expected[VolWater] = "6";
+    EXPECT_EQ(Shown(d), expected);
+}
+
 TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
 {
     EnvRecord exact = DefaultRecord();
@@ -239,9 +256,11 @@ TEST_F(EnvPropTest, AcceptedValuesReachTheSimulationAndShowWhenReopened)
         EXPECT_EQ(Den[Air], 1.185413f);
         FlushUnloaded();
 
-        // Reopened: the simulation's environment, the lipid box only for a type 1 chemical.
+        // Reopened: the simulation's environment, the lipid box only for a type 1 chemical; the
+        // snapshot that Cancel would put back is what the reopened dialog shows.
         frmEnvProp& again = Open();
         EXPECT_EQ(again.cboEnvName.Text(), "My region");
+        EXPECT_EQ(Module1::PrevInputs.Vol[Soil], Vol[Soil]);
         auto shown = Shown(again);
         for (size_t i = 0; i < 15; ++i) EXPECT_EQ(shown[i], PlainNum((float)std::stod(typed[i]))) << i;
         EXPECT_EQ(shown[LipidBox], type == 1.0f ? "0.06" : "0.05");
