@@ -6,6 +6,8 @@
 #include "platform/RichTextBox.h"
 #include "platform/Screen.h"
 
+#include <QFileInfo>
+
 #include <map>
 #include <utility>
 
@@ -51,8 +53,10 @@ void MakeViewerLook(FormBase& viewer, Label& title, CommandButton& close, const 
 void LoadProgramDocument(RichTextBox& box, const std::string& relative)
 {
     const std::string path = ProgramFilePath(DeclCalcs::ProgramFolder, relative);
-    if (!box.LoadFile(ToQString(path)))
-        box.setPlainText(ToQString("The document " + path + " is missing or cannot be read."));
+    if (box.LoadFile(ToQString(path))) return;
+    const QFileInfo file(ToQString(path));
+    const bool tooLarge = file.isFile() && file.size() > RichTextBox::kMaxFileBytes;
+    box.setPlainText(ToQString("The document " + path + (tooLarge ? " is too large to show." : " is missing or cannot be read.")));
 }
 
 HelpViewerForm::HelpViewerForm(const char* name, HelpViewer viewer, Layout layout)

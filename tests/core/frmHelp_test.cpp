@@ -9,8 +9,10 @@
 #include "core/frmEmis.h"
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
+#include "platform/RichTextBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -227,16 +229,28 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
     ASSERT_TRUE(folder.isValid());
     // The document's name taken by a folder cannot be read as a file.
     ASSERT_TRUE(QDir(folder.path()).mkpath("HelpFile/Emis.rtf"));
+    // A document too large to lay out in about a second (empty table rows, the costliest kind).
+    {
+        QFile big(folder.path() + "/HelpFile/ENVDB_OP.rtf");
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        while (rtf.size() <= RichTextBox::kMaxFileBytes) rtf += "\\trowd\\cellx1000\\intbl\\cell\\row";
+        big.write(rtf + "}");
+    }
     DeclCalcs::ProgramFolder = ToStdString(folder.path());
 
+    const char* const missing = " is missing or cannot be read.";
     const struct {
         const char* key;
         HelpViewer viewer;
         const char* file;
         const char* caller;
-    } cases[] = {{"CHEMPROP", HelpViewer::Help3, "/HelpFile/ChProp.rtf", "frmChemProp.Label1"},
-                 {"EMISSIONS", HelpViewer::Help2, "/HelpFile/Emis.rtf", "frmEmis.Label1"},
-                 {"DB_OP", HelpViewer::Help1, "/HelpFile/DBOps.rtf", "frmDbOpChem.Label3"}};
+        const char* notice;
+    } cases[] = {{"CHEMPROP", HelpViewer::Help3, "/HelpFile/ChProp.rtf", "frmChemProp.Label1", missing},
+                 {"EMISSIONS", HelpViewer::Help2, "/HelpFile/Emis.rtf", "frmEmis.Label1", missing},
+                 {"DB_OP", HelpViewer::Help1, "/HelpFile/DBOps.rtf", "frmDbOpChem.Label3", missing},
+                 {"ENVDB_OP", HelpViewer::Help1, "/HelpFile/ENVDB_OP.rtf", "frmDbOpEnv.Label23",
+                  " is too large to show."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Label& strip = Callers().at(c.caller)();
@@ -246,7 +260,7 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
 
         EXPECT_FALSE(v.title->Caption().empty());
         const QString text = v.box->toPlainText();
-        EXPECT_EQ(text, "The document " + folder.path() + c.file + " is missing or cannot be read.");
+        EXPECT_EQ(text, "The document " + folder.path() + c.file + c.notice);
 
         v.close->Press();
         EXPECT_EQ(strip.BackColor(), kTitleColour);
