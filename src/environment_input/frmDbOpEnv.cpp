@@ -17,8 +17,8 @@ const std::string LFCR = "\n\r";
 
 constexpr int kRowTop0 = 840;
 constexpr int kRowStep = 360;
-constexpr int kColumnLeft[] = {2280, 3600, 4920, 6120};
-constexpr int kColumnWidth[] = {1215, 1215, 1095, 975};
+constexpr int kColumnLeft[] = {1920, 3600, 4920, 6120};
+constexpr int kColumnWidth[] = {1575, 1215, 1095, 975};
 constexpr int kLabelHeight = 255;
 
 // The row (display order) of each label of the arrays.
@@ -88,7 +88,7 @@ frmDbOpEnv::frmDbOpEnv() : FormBase("frmDbOpEnv", 7950, 6585)
         Label& heading = lblColumn.Add(Frame1, kColumnLeft[c], 240, kColumnWidth[c], 495);
         heading.SetAlignment(Alignment::Center);
     }
-    for (int r = 0; r < 7; ++r) lblRow.Add(Frame1, 120, RowTop(r), 2055, kLabelHeight, kRowCaption[r]);
+    for (int r = 0; r < 7; ++r) lblRow.Add(Frame1, 120, RowTop(r), 1755, kLabelHeight, kRowCaption[r]);
     for (int row : kVolRow) AddValueLabel(lblVol, Frame1, 0, row);
     for (int row : kDenRow) AddValueLabel(lblDen, Frame1, 1, row);
     for (int row : kOCRow) AddValueLabel(lblOC, Frame1, 2, row);

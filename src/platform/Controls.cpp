@@ -378,6 +378,8 @@ std::string TextBox::Text() const { return ToStdString(edit_->text()); }
 void TextBox::SetText(const std::string& text)
 {
     edit_->setText(ToQString(text));
+    // A text set by code shows from its start, also when it is wider than the box.
+    edit_->setCursorPosition(0);
     Fire(change_);
 }
 
