@@ -94,6 +94,30 @@ QString WithoutMnemonics(const QString& caption)
     return out;
 }
 
+// The Qt key of a caption's access key; 0 when it has none.
+int AccessKeyOf(const std::string& caption)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(ToQString(caption));
+    return mnemonic.isEmpty() ? 0 : static_cast<int>(mnemonic[0].key());
+}
+
+// The caption as rich text with its access key underlined, for a caption drawn by a label.
+QString UnderlinedMnemonic(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&') {
+                out += "<u>" + QString(caption[i]).toHtmlEscaped() + "</u>";
+                continue;
+            }
+        }
+        out += QString(caption[i]).toHtmlEscaped();
+    }
+    return out;
+}
+
 // Real key presses, so that Change comes from the same signal as a user's typing: one edit
 // that empties the field, then one per character.
 void TypeInto(QLineEdit* edit, const std::string& text)
@@ -125,6 +149,7 @@ Control::Control(Container& parent, QWidget* widget, int left, int top, int widt
       foreColor_(foreColor)
 {
     widget_->setParent(parent.ContainerWidget());
+    form_->controls_.push_back(this);
     hook_ = new ControlHook(widget_, [this] { FocusEntered(); });
     widget_->setFont(ToQFont(font_));
     widget_->setGeometry(Screen::ToPixelsX(left), Screen::ToPixelsY(top), Screen::ToPixelsX(width),
@@ -134,6 +159,7 @@ Control::Control(Container& parent, QWidget* widget, int left, int top, int widt
 
 Control::~Control()
 {
+    std::erase(form_->controls_, this);
     if (form_->active_ == this) form_->active_ = nullptr;
     if (form_->default_ == this) form_->default_ = nullptr;
     if (form_->cancel_ == this) form_->cancel_ = nullptr;
@@ -242,10 +268,12 @@ void CommandButton::Relayout()
     const QString plain = WithoutMnemonics(text);
     const int room = button_->width() - 8;
     const bool wrap = !plain.isEmpty() && QFontMetrics(button_->font()).horizontalAdvance(plain) > room;
+    // The form answers the access key (FormBase), so the button takes no shortcut of its own:
+    // Qt's would click it a second time, later.
     if (!wrap) {
         if (wrapped_) wrapped_->hide();
-        button_->setShortcut(QKeySequence());
         button_->setText(text);
+        button_->setShortcut(QKeySequence());
         return;
     }
     if (!wrapped_) {
@@ -253,11 +281,11 @@ void CommandButton::Relayout()
         wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
         wrapped_->setAlignment(Qt::AlignCenter);
         wrapped_->setWordWrap(true);
-        wrapped_->setTextFormat(Qt::PlainText);
+        wrapped_->setTextFormat(Qt::RichText);
     }
     button_->setText(QString());
-    button_->setShortcut(QKeySequence::mnemonic(text));
-    wrapped_->setText(plain);
+    button_->setShortcut(QKeySequence());
+    wrapped_->setText(UnderlinedMnemonic(text));
     wrapped_->setFont(button_->font());
     wrapped_->setGeometry(button_->rect().adjusted(3, 3, -3, -3));
     wrapped_->show();
@@ -281,6 +309,8 @@ void CommandButton::SetCancel(bool isCancel)
     else if (form.cancel_ == this)
         form.cancel_ = nullptr;
 }
+
+int CommandButton::AccessKey() const { return AccessKeyOf(caption_); }
 
 bool CommandButton::Press()
 {
@@ -460,6 +490,16 @@ void OptionButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     radio_->setText(ToQString(caption));
+    radio_->setShortcut(QKeySequence());  // the form answers the access key
+}
+
+int OptionButton::AccessKey() const { return AccessKeyOf(caption_); }
+
+void OptionButton::AccessKeyPressed()
+{
+    // As a user's click: focus, then the selection with its Click.
+    SetFocus();
+    radio_->click();
 }
 
 bool OptionButton::Value() const { return radio_->isChecked(); }
@@ -494,6 +534,15 @@ void CheckBox::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     check_->setText(ToQString(caption));
+    check_->setShortcut(QKeySequence());  // the form answers the access key
+}
+
+int CheckBox::AccessKey() const { return AccessKeyOf(caption_); }
+
+void CheckBox::AccessKeyPressed()
+{
+    SetFocus();
+    check_->click();
 }
 
 int CheckBox::Value() const { return check_->isChecked() ? vbChecked : vbUnchecked; }

@@ -131,6 +131,10 @@ protected:
     virtual void ApplyColours();
     // Runs after a move, resize or font change.
     virtual void Relayout() {}
+    // The Qt key of the caption's access key (the letter after a single "&"), 0 for none, and
+    // what pressing Alt with it does to the usable control (see FormBase).
+    virtual int AccessKey() const { return 0; }
+    virtual void AccessKeyPressed() {}
 
 private:
     friend class FormBase;
@@ -167,6 +171,8 @@ private:
     std::string caption_;
     std::function<void()> click_;
     void Relayout() override;
+    int AccessKey() const override;
+    void AccessKeyPressed() override { Press(); }
 };
 
 class Label : public Control {
@@ -262,6 +268,8 @@ private:
     std::string caption_;
     bool fromCode_ = false;
     std::function<void()> click_;
+    int AccessKey() const override;
+    void AccessKeyPressed() override;
 };
 
 constexpr int vbUnchecked = 0;
@@ -281,6 +289,8 @@ private:
     QCheckBox* check_;
     std::string caption_;
     std::function<void()> click_;
+    int AccessKey() const override;
+    void AccessKeyPressed() override;
 };
 
 // A combo box with an edit field (Editable) or a drop-down list only (ListOnly); the list of a

@@ -40,6 +40,11 @@
 // Keys and the close box: Enter clicks the default button (or the focused button), Escape the
 // cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
 // box of the title bar does what Escape does, unless the form overrides CloseBoxPressed.
+// Access keys: Alt with the letter after "&" in a caption acts on the one usable control of the
+// form that has it, whatever its font or however its caption wraps: a command button is
+// pressed, an option button selected, a check box ticked or cleared. Disabled and hidden
+// controls ignore it; when several usable controls share the letter, the focus moves to the
+// next of them and nothing is pressed. Alt with a letter never reaches a text box.
 //
 // Tests: see TestSeam.h. WhenShownModal<frmEmis>([](frmEmis& f) { ... }) queues a script for
 // the next modal Show of frmEmis; SendKey and PressCloseBox act as the keyboard and title bar.
@@ -113,13 +118,16 @@ public:
     bool IsModal() const { return modal_; }
     bool IsUnloaded() const { return unloaded_; }
 
+    // Every control of the form, in the order they were made (declaration order).
+    const std::vector<Control*>& Controls() const { return controls_; }
     // The control that has (or last had) the focus in this form.
     Control* ActiveControl() const { return active_; }
     CommandButton* DefaultButton() const { return default_; }
     CommandButton* CancelButton() const { return cancel_; }
 
-    // What the keyboard and the title bar's close box do (also for tests).
-    void SendKey(int qtKey);
+    // What the keyboard and the title bar's close box do (also for tests). Modifiers are
+    // Qt::KeyboardModifiers as a number (Qt::AltModifier for an access key).
+    void SendKey(int qtKey, int modifiers = 0);
     void PressCloseBox();
 
 protected:
@@ -144,6 +152,7 @@ private:
     void SetActive(Control* control);
     void Discard();
     void EscapePressed();
+    void AccessKeyPressed(int qtKey);
 
     std::string name_;
     FormWindow* window_;
@@ -165,6 +174,8 @@ private:
     CommandButton* default_ = nullptr;
     CommandButton* cancel_ = nullptr;
     std::vector<Timer*> timers_;
+    std::vector<Control*> controls_;  // in the order they were made
+    std::shared_ptr<int> life_ = std::make_shared<int>();  // gone with the form, for Show to see
 };
 
 namespace FormsDetail {

@@ -7,6 +7,7 @@
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "platform/TestSeam.h"
+#include "support/Keyboard.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -126,6 +127,31 @@ public:
     PictureBox Picture2{*this, 1500, 0, 1500, 1500};
     Label lblInBox{Picture2, 0, 0, 300, 300};
     Image imgDrawing{*this, 0, 1500, 480, 480};
+};
+
+// Access keys on every kind of caption.
+class frmKeys : public FormBase {
+public:
+    frmKeys() : FormBase("frmKeys", 6000, 3000)
+    {
+        cmdBold.SetFont(BoldFont(8.25));
+        cmdWrapped.SetFont(BoldFont(8.25));
+        cmdDisabled.SetEnabled(false);
+        for (CommandButton* b : {&cmdPlain, &cmdBold, &cmdWrapped, &cmdDisabled, &cmdSame1, &cmdSame2})
+            b->OnClick([b] { journal.push_back("click:" + b->Caption()); });
+        optPick.OnClick([] { journal.push_back("option"); });
+        chkTick.OnClick([this] { journal.push_back("check:" + std::to_string(chkTick.Value())); });
+    }
+    TextBox txtName{*this, 120, 120, 3000, 285};
+    CommandButton cmdPlain{*this, 120, 600, 975, 375, "O&K"};
+    CommandButton cmdBold{*this, 1200, 600, 1935, 495, "Simulation &ID"};
+    CommandButton cmdWrapped{*this, 3240, 600, 1000, 495, "Che&mical Properties"};
+    CommandButton cmdDisabled{*this, 4320, 600, 975, 375, "&Delete"};
+    Frame fraInFrame{*this, 120, 1200, 3000, 1200, "Frame"};
+    OptionButton optPick{fraInFrame, 120, 240, 1500, 255, "&Option"};
+    CheckBox chkTick{fraInFrame, 120, 600, 1500, 255, "&Tick"};
+    CommandButton cmdSame1{*this, 3240, 1320, 975, 375, "&Save"};
+    CommandButton cmdSame2{*this, 4320, 1320, 975, 375, "&Sort"};
 };
 
 class FormsTest : public ::testing::Test {
@@ -285,6 +311,63 @@ TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
     EXPECT_EQ(plain.ListIndex(), -1);
     plain.SetList(NameList{});
     EXPECT_EQ(plain.ListCount(), 0);
+}
+
+TEST_F(FormsTest, AccessKeysPressTheirButtonWhateverTheCaptionsLookAndNeverTypeIntoTheTextBox)
+{
+    frmKeys& f = Form<frmKeys>();
+    f.Show();
+    // The wrapped caption is drawn by a label of its own, with the letter underlined.
+    auto* wrapped = f.cmdWrapped.Widget()->findChild<QLabel*>();
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_TRUE(wrapped->isVisibleTo(f.Window()));
+    EXPECT_EQ(wrapped->text(), "Che<u>m</u>ical Properties");
+
+    const struct {
+        const char* caption;
+        std::vector<std::string> did;
+    } cases[] = {
+        {"O&K", {"click:O&K"}},
+        {"Simulation &ID", {"click:Simulation &ID"}},
+        {"Che&mical Properties", {"click:Che&mical Properties"}},
+        {"&Delete", {}},  // disabled
+        {"&Option", {"option"}},
+        {"&Tick", {"check:1"}},
+        {"&Zebra", {}},  // no control has it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        f.txtName.SetFocus();
+        f.txtName.SetText("abc");
+        journal.clear();
+        PressAccessKey(f, c.caption);
+        EXPECT_EQ(journal, c.did);
+        EXPECT_EQ(f.txtName.Text(), "abc");
+    }
+    EXPECT_TRUE(f.optPick.Value());
+    EXPECT_EQ(f.chkTick.Value(), vbChecked);
+
+    // A button inside a disabled frame ignores its key as a disabled button does.
+    f.fraInFrame.SetEnabled(false);
+    journal.clear();
+    PressAccessKey(f, "&Tick");
+    EXPECT_TRUE(journal.empty());
+
+    // Two buttons with one letter: the key moves the focus between them and presses neither.
+    f.txtName.SetFocus();
+    PressAccessKey(f, "&S");
+    EXPECT_TRUE(f.cmdSame1.HasFocus());
+    PressAccessKey(f, "&S");
+    EXPECT_TRUE(f.cmdSame2.HasFocus());
+    PressAccessKey(f, "&S");
+    EXPECT_TRUE(f.cmdSame1.HasFocus());
+    EXPECT_TRUE(journal.empty());
+
+    // Without Alt the letter is typed as ever.
+    f.txtName.SetFocus();
+    PressKeys(f, Qt::Key_K);
+    EXPECT_EQ(f.txtName.Text(), "abck");
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(FormsTest, OptionButtonsRunClickWhenSelectedByCodeOrUser)
