@@ -452,9 +452,20 @@ std::optional<std::string_view> DataControl::Name() const
     return NameAt(pos_);
 }
 
-std::string DataControl::Noun() const { return source_ ? std::string(source_->noun) : std::string("record"); }
+// The table open now, or the one named for the next refresh.
+const TableDef* DataControl::Def() const { return table_ ? table_ : source_; }
 
-int DataControl::ColumnIndex(std::string_view column) const { return source_ ? source_->ColumnIndex(column) : -1; }
+std::string DataControl::Noun() const
+{
+    const TableDef* t = Def();
+    return t ? std::string(t->noun) : std::string("record");
+}
+
+int DataControl::ColumnIndex(std::string_view column) const
+{
+    const TableDef* t = Def();
+    return t ? t->ColumnIndex(column) : -1;
+}
 
 const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
 {
@@ -708,7 +719,8 @@ void DataControl::Report(const std::string& text)
 {
     if (attemptReported_) return;
     attemptReported_ = true;
-    const std::string title = source_ ? std::string(source_->title) : std::string("Database");
+    const TableDef* t = Def();
+    const std::string title = t ? std::string(t->title) : std::string("Database");
     if (ReportHook()) {
         ReportHook()(title, text);
     } else {

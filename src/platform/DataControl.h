@@ -97,6 +97,7 @@ private:
     const std::vector<FieldValue>* FetchRow(size_t index);
     // Binds the rowid and the name of the row as read, at `index` and the one after.
     int BindRow(sqlite3_stmt* st, int index, size_t entry) const;
+    const TableDef* Def() const;
     std::string Noun() const;
     void CancelPending();
     bool CanWrite(Operation op, bool onCurrentRow);
