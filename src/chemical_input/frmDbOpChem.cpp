@@ -192,11 +192,12 @@ void frmDbOpChem::cmdDB_OK_Click()
     using namespace DeclCalcs;
     Screen::Hourglass();
     frmChemProp& chem = Form<frmChemProp>();
-    ChemTable::Open(chem.dBChemData);
     bool done = false;
     std::string details;
     {
+        // A file that cannot be opened is told in the one message below too.
         HeldReports reports;
+        ChemTable::Open(chem.dBChemData);
         done = PerformOperation();
         details = reports.Details();
     }

@@ -11,8 +11,8 @@ public:
 
     Label Label3{*this, 0, 0, 8460, 255};
     Image Image1{*this, 360, 480, 480, 480};
-    Label Label1{*this, 1080, 360, 7020, 495};
-    Label Label2{*this, 1080, 960, 7020, 255};
+    Label Label1{*this, 1080, 330, 7020, 495};
+    Label Label2{*this, 1080, 870, 7020, 495};
     Label lblChemName1{*this, 360, 1440, 1455, 255, "Chemical Name"};
     Label lblChemName{*this, 1920, 1440, 6180, 255};
 
