@@ -159,6 +159,13 @@ void frmEnvProp::cboEnvName_Change(bool evenInNewMode)
     Screen::DefaultPointer();
 }
 
+void frmEnvProp::ShowValue(TextBox& box, const std::string& value)
+{
+    box.SetText(value);
+    // Read from its start: a stored volume is wider than its box.
+    box.SetSelStart(0);
+}
+
 void frmEnvProp::SetFormValues_EP()
 {
     EnvRow row;
@@ -167,7 +174,7 @@ void frmEnvProp::SetFormValues_EP()
     for (size_t i = 0; i < boxes.size(); ++i) {
         // At a value never stored the boxes from there on keep theirs.
         if (!row.Values[i]) return;
-        boxes[i]->SetText(*row.Values[i]);
+        ShowValue(*boxes[i], *row.Values[i]);
     }
     ApplySaveDeleteRule();
 }
@@ -179,10 +186,10 @@ void frmEnvProp::ShowSimEnv()
     const EnvRecord shown = EnvSimulation::Shown();
     cboEnvName.SetText(shown.EnvName);
     const auto boxes = ValueBoxes();
-    for (size_t i = 0; i < 15; ++i) boxes[i]->SetText(shown.Values[i]);
+    for (size_t i = 0; i < 15; ++i) ShowValue(*boxes[i], shown.Values[i]);
     lblDensity[1].SetCaption(PlainNum(DeclCalcs::Den[DeclCalcs::Water]));
     // Only a type 1 chemical takes the lipid fraction into its calculation.
-    if (DeclCalcs::ChemType == 1.0f) txtLipid.SetText(shown.Values[15]);
+    if (DeclCalcs::ChemType == 1.0f) ShowValue(txtLipid, shown.Values[15]);
 }
 
 void frmEnvProp::ClearEnvForm()

@@ -62,6 +62,8 @@ private:
     void ClearEnvForm();
     void RangeCheckEnv();
     void ShowSimEnv();
+    // A value shown from the table or the simulation.
+    static void ShowValue(TextBox& box, const std::string& value);
     // Save and Delete are refused while the name is a standard environment's.
     void ApplySaveDeleteRule();
     // Runs the checks and, at the first rejected box, the rejection of that box.

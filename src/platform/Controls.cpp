@@ -408,10 +408,11 @@ std::string TextBox::Text() const { return ToStdString(edit_->text()); }
 void TextBox::SetText(const std::string& text)
 {
     edit_->setText(ToQString(text));
-    // A text set by code shows from its start, also when it is wider than the box.
-    edit_->setCursorPosition(0);
     Fire(change_);
 }
+
+int TextBox::SelStart() const { return edit_->cursorPosition(); }
+void TextBox::SetSelStart(int position) { edit_->setCursorPosition(position); }
 
 void TextBox::Type(const std::string& text) { TypeInto(edit_, text); }
 

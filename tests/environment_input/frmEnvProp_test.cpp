@@ -54,6 +54,7 @@ TEST_F(EnvPropTest, OpensOnTheFirstStoredEnvironmentWithItsCaptions)
     EXPECT_EQ(shown, Stored("Default")->Values);
     EXPECT_EQ(shown[VolAerosol], "2000");
     EXPECT_EQ(shown[OCSoil], "0.02");
+    EXPECT_EQ(d.txtVol[VolAir].SelStart(), 0);  // read from its start, wider than the box
     EXPECT_EQ(d.lblDensity[0].Caption(), PlainNum(1.185413f));
     EXPECT_EQ(d.lblDensity[1].Caption(), "1000");
     EXPECT_FALSE(d.cmdSave.Enabled());
