@@ -221,7 +221,9 @@ void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)(), const std::string& wha
     std::string text = "The environment \"" + lblEnvName.Caption() + "\" was not " + what +
                        " the Environment Database. The Environment Database is as it was.";
     if (!reason_.empty()) text += "\r\n\r\n" + reason_;
+    Screen::DefaultPointer();
     MsgBox(text, ErrMsgs::MsgExclam, "Environment Database");
+    Screen::Hourglass();
 }
 
 void frmDbOpEnv::UpdateEnvProp()

@@ -384,6 +384,30 @@ TEST_F(DbOpEnvTest, AWriteToAFullFileChangesNothingAndIsToldOnce)
     EXPECT_EQ(List(d), StoredNames());
 }
 
+TEST_F(DbOpEnvTest, AMissingDatabaseIsToldAndNothingIsShownAsSaved)
+{
+    std::filesystem::remove(envPath_);
+    TestSeam::QueueMsgBoxAnswer(vbOK);
+    frmEnvProp& d = Open();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);  // the list could not be read
+    EXPECT_EQ(d.cboEnvName.ListCount(), 0);
+    EXPECT_EQ(d.cboEnvName.Text(), "");
+    EXPECT_TRUE(d.cmdSave.Enabled());
+
+    TestSeam::ClearMsgBoxes();
+    d.cboEnvName.Type("Somewhere");
+    TypeValues(d, DefaultRecord().Values);
+    d.cmdSave.Press();
+    ASSERT_EQ(DBMode, "ADD");
+    TestSeam::QueueMsgBoxAnswer(vbOK);
+    Form<frmDbOpEnv>().cmdDB_OK.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("\"Somewhere\" was not added"), std::string::npos);
+    EXPECT_FALSE(IsLoaded<frmDbOpEnv>());
+    EXPECT_EQ(d.cboEnvName.ListCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(envPath_));
+}
+
 TEST_F(DbOpEnvTest, AWriteToAReadOnlyFileChangesNothingAndIsToldOnce)
 {
     namespace fs = std::filesystem;
