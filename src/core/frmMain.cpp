@@ -5,11 +5,13 @@
 #include "core/DeclCalcs.h"
 #include "core/ErrMsgs.h"
 #include "core/Module1_ui.h"
+#include "core/NumberRules.h"
 #include "core/frmAbout.h"
 #include "core/frmCalcs.h"
 #include "core/frmEmis.h"
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
+#include "environment_input/frmEnvProp.h"
 #include "output/ResultsFile.h"
 #include "output/frmChemParam.h"
 #include "output/frmChemParam2.h"
@@ -194,8 +196,9 @@ void frmMain::cmdChemP_Click()
 void frmMain::cmdEnvP_Click()
 {
     OpenInputStep(cmdEnvP);
-    // frmEnvProp.lblDensity[0] takes PlainNum(Den[Air]) and frmEnvProp opens here, modally, once
-    // it exists.
+    frmEnvProp& env = Form<frmEnvProp>();
+    env.lblDensity[0].SetCaption(PlainNum(DeclCalcs::Den[DeclCalcs::Air]));
+    env.Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdEmis_Click()
@@ -277,7 +280,8 @@ void frmMain::cmdNewSm_Click()
     DeclCalcs::SimID.clear();
     DeclCalcs::SimComments.clear();
     Unload<frmUseID>();
-    // frmChemProp and frmEnvProp are unloaded here once they exist.
+    Unload<frmChemProp>();
+    Unload<frmEnvProp>();
     Unload<frmEmis>();
     Unload<frmPrint>();
     cmdUseID.SetFocus();

@@ -1,5 +1,8 @@
 #include "environment_input/DbOpEnvLauncher.h"
 
+#include "environment_input/frmDbOpEnv.h"
+#include "platform/Forms.h"
+
 #include <utility>
 
 namespace DbOpEnvLauncher {
@@ -17,8 +20,7 @@ void SetForTests(std::function<void()> script) { Script() = std::move(script); }
 void ShowDbOpEnv()
 {
     if (Script()) return Script()();
-    // The environment database operation dialog, frmDbOpEnv, is shown here modally once it is
-    // part of the program: Form<frmDbOpEnv>().Show(ShowStyle::Modal).
+    Form<frmDbOpEnv>().Show(ShowStyle::Modal);
 }
 
 }  // namespace DbOpEnvLauncher

@@ -1,6 +1,7 @@
 #include "environment_input/EnvTable.h"
 
 #include "core/DeclCalcs.h"
+#include "core/TextCase.h"
 
 namespace EnvTable {
 
@@ -27,7 +28,10 @@ const std::array<std::string_view, 16> kValueColumns = {
     "OCSoil", "OCSed", "OCSusSed", "Lipid",
 };
 
-bool IsStandardName(std::string_view name) { return name == kDefaultName || name == kStandardName; }
+bool IsStandardName(std::string_view name)
+{
+    return EqualIgnoringCase(name, kDefaultName) || EqualIgnoringCase(name, kStandardName);
+}
 
 void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTable); }
 

@@ -29,7 +29,8 @@ extern const TableDef kTable;
 // The 16 value columns in table order.
 extern const std::array<std::string_view, 16> kValueColumns;
 
-// The standard environments, whose exact names the environment dialog protects.
+// The standard environments, never changed or deleted: a name is theirs in any letter case,
+// since the searches of Save and Delete ignore case and would reach their rows.
 inline constexpr std::string_view kDefaultName = "Default";
 inline constexpr std::string_view kStandardName = "Tavix - standard environment";
 bool IsStandardName(std::string_view name);

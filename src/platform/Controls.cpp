@@ -411,6 +411,9 @@ void TextBox::SetText(const std::string& text)
     Fire(change_);
 }
 
+int TextBox::SelStart() const { return edit_->cursorPosition(); }
+void TextBox::SetSelStart(int position) { edit_->setCursorPosition(position); }
+
 void TextBox::Type(const std::string& text) { TypeInto(edit_, text); }
 
 // ---- Frame

@@ -212,6 +212,10 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);  // runs Change, always
+    // Where the insertion point stands, in characters; at 0 a text wider than the box shows
+    // from its start.
+    int SelStart() const;
+    void SetSelStart(int position);
     void OnChange(std::function<void()> handler) { change_ = std::move(handler); }
     // What typing does: replaces the text and runs Change (for tests).
     void Type(const std::string& text);

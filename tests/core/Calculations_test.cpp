@@ -11,77 +11,12 @@
 #include <vector>
 
 #include "core/DeclCalcs.h"
+#include "support/ExpectedDistribution.h"
 
 using namespace DeclCalcs;
+using namespace ExpectedDistribution;
 
 namespace {
-
-// An independent single-precision computation of the distribution: every stored value a float,
-// every formula in double from those floats, written out step by step.
-struct Expected {
-    float Z[8] = {}, VZ[8] = {}, ConcMol[8] = {}, ConcG[8] = {}, ConcUgG[8] = {};
-    float AmtMol[8] = {}, AmtKg[8] = {}, AmtPct[8] = {}, DiagConc[8] = {};
-    float EmisMol = 0, VZTot = 0, Fug = 0, AmtMolTot = 0, AmtKgTot = 0, AmtPctTot = 0, FugMicro = 0;
-};
-
-Expected Distribute(const float (&z)[8], float molMass, float emisKg, const float (&vol)[8], const float (&den)[8])
-{
-    Expected e;
-    for (int i = 1; i <= 7; ++i) e.Z[i] = z[i];
-    e.EmisMol = (float)((double)emisKg * 1000.0 / (double)molMass);
-    for (int i = 1; i <= 7; ++i) {
-        e.VZ[i] = (float)((double)z[i] * (double)vol[i]);
-        e.VZTot = (float)((double)e.VZTot + (double)e.VZ[i]);
-    }
-    e.Fug = (float)((double)e.EmisMol / (double)e.VZTot);
-    for (int i = 1; i <= 7; ++i) {
-        e.ConcMol[i] = (float)((double)e.Fug * (double)z[i]);
-        e.AmtMol[i] = (float)((double)e.ConcMol[i] * (double)vol[i]);
-        e.AmtPct[i] = (float)((double)e.AmtMol[i] * 100.0 / (double)e.EmisMol);
-        e.ConcG[i] = (float)((double)molMass * (double)e.ConcMol[i]);
-        e.ConcUgG[i] = (float)((double)e.ConcG[i] * 1000.0 / (double)den[i]);
-        e.AmtKg[i] = (float)((double)molMass * (double)e.AmtMol[i] / 1000.0);
-    }
-    for (int i = 1; i <= 7; ++i) e.AmtMolTot = (float)((double)e.AmtMolTot + (double)e.AmtMol[i]);
-    e.AmtKgTot = (float)((double)e.AmtMolTot * (double)molMass / 1000.0);
-    for (int i = 1; i <= 7; ++i) e.AmtPctTot = (float)((double)e.AmtPctTot + (double)e.AmtPct[i]);
-    e.DiagConc[1] = (float)(1e9 * (double)e.ConcG[1]);
-    e.DiagConc[2] = (float)(1e6 * (double)e.ConcG[2]);
-    for (int i = 3; i <= 6; ++i) e.DiagConc[i] = (float)((double)e.ConcUgG[i] * 1000.0);
-    e.DiagConc[7] = (float)((1e9 * (double)molMass) *
-                            ((double)e.ConcMol[7] * (double)vol[7] / (double)vol[1]));
-    e.FugMicro = (float)((double)e.Fug * 1e6);
-    return e;
-}
-
-// Compares bit for bit; EXPECT_EQ on floats would let -0 equal 0.
-void ExpectSameBits(float actual, float expected, const char* what, int i = 0)
-{
-    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(float)), 0)
-        << what << "(" << i << "): " << actual << " vs " << expected;
-}
-
-void ExpectResultsAre(const Expected& e)
-{
-    for (int i = 1; i <= 7; ++i) {
-        ExpectSameBits(Z[i], e.Z[i], "Z", i);
-        ExpectSameBits(VZ[i], e.VZ[i], "VZ", i);
-        ExpectSameBits(ConcMol[i], e.ConcMol[i], "ConcMol", i);
-        ExpectSameBits(ConcG[i], e.ConcG[i], "ConcG", i);
-        ExpectSameBits(ConcUgG[i], e.ConcUgG[i], "ConcUgG", i);
-        ExpectSameBits(AmtMol[i], e.AmtMol[i], "AmtMol", i);
-        ExpectSameBits(AmtKg[i], e.AmtKg[i], "AmtKg", i);
-        ExpectSameBits(AmtPct[i], e.AmtPct[i], "AmtPct", i);
-        ExpectSameBits(DiagConc[i], e.DiagConc[i], "DiagConc", i);
-    }
-    ExpectSameBits(EmisMol, e.EmisMol, "EmisMol");
-    ExpectSameBits(VZTot, e.VZTot, "VZTot");
-    ExpectSameBits(Fug, e.Fug, "Fug");
-    ExpectSameBits(AmtMolTot, e.AmtMolTot, "AmtMolTot");
-    ExpectSameBits(AmtKgTot, e.AmtKgTot, "AmtKgTot");
-    ExpectSameBits(AmtPctTot, e.AmtPctTot, "AmtPctTot");
-    ExpectSameBits(FugMicro, e.FugMicro, "FugMicro");
-}
 
 void ExpectNearRel(double actual, double expected, const char* what)
 {
@@ -172,23 +107,8 @@ protected:
     // Type 1 Z values computed independently, with the derived properties checked on the way.
     static Expected ExpectedType1()
     {
-        const float solMol = (float)((double)WatSol / (double)MolMass);
-        const float hlc = (float)((double)VP / (double)solMol);
-        const float kow = (float)std::pow(10.0, (double)LogKow);
-        const float koc = (float)((double)kow * 0.41);
-        const float kfw = (float)((double)Lipid * (double)kow);
-        const float tk = (float)((double)DataTemp + 273.15);
-        const float mpk = (float)((double)MP + 273.15);
-        const float den1 = (float)(2938.425 / 8.314 / (double)tk);
-        const float fr = MP > DataTemp ? (float)std::exp((1.0 - (double)mpk / (double)tk) * 6.79) : 1.0f;
-        const float vpSub = (float)((double)VP / (double)fr);
-        float z[8] = {};
-        z[1] = (float)(1.0 / 8.314 / (double)tk);
-        z[2] = (float)(1.0 / (double)hlc);
-        for (int i = 3; i <= 5; ++i)
-            z[i] = (float)((double)z[2] * (double)Den[i] * (double)OC[i] * (double)koc / 1000.0);
-        z[6] = (float)((double)kfw * (double)z[2]);
-        z[7] = (float)((double)z[1] * 6000000.0 / (double)vpSub);
+        const Type1 t = Type1Z(MolMass, DataTemp, WatSol, VP, MP, LogKow, Den, OC, Lipid);
+        const auto& [solMol, hlc, kow, koc, kfw, tk, mpk, den1, fr, vpSub, z] = t;
 
         ExpectSameBits(SolMol, solMol, "SolMol");
         ExpectSameBits(HLC, hlc, "HLC");
@@ -289,14 +209,8 @@ TEST_F(Calculation, Type2RelativeToWater)
         CalcDistribution();
         ASSERT_EQ(CalcFailReason, "");
 
-        float z[8] = {};
-        z[2] = 1;
-        z[1] = (float)((double)Kaw * 1.0);
-        z[3] = (float)((double)Ksoil_wat * (double)Den[3] / 1000.0);
-        z[4] = (float)((double)Ksed_wat * (double)Den[4] / 1000.0);
-        z[5] = (float)((double)Kpart_wat * (double)Den[5] / 1000.0);
-        z[6] = (float)((double)BCF_Fish * (double)Den[6] / 1000.0);
-        z[7] = Kaer_wat;
+        const Type2Z t2(Kaw, Ksoil_wat, Ksed_wat, Kpart_wat, BCF_Fish, Kaer_wat, Den);
+        const float(&z)[8] = t2.z;
         float den[8];
         for (int i = 0; i < 8; ++i) den[i] = Den[i];
         ExpectResultsAre(Distribute(z, MolMass, EmisKg, Vol, den));
@@ -319,10 +233,9 @@ TEST_F(Calculation, Type3RelativeToAir)
     CalcDistribution();
     ASSERT_EQ(CalcFailReason, "");
 
-    float z[8] = {};
-    z[1] = (float)(1.0 / 8.314 / (double)TempK);
     const float k[8] = {0, 1, Kwat_air, Ksoil_air, Ksed_air, Kpart_air, KFish_air, Kaer_air};
-    for (int i = 2; i <= 7; ++i) z[i] = (float)((double)k[i] * (double)z[1]);
+    const Type3Z t3(TempK, k);
+    const float(&z)[8] = t3.z;
     float den[8];
     for (int i = 0; i < 8; ++i) den[i] = Den[i];
     ExpectResultsAre(Distribute(z, MolMass, EmisKg, Vol, den));

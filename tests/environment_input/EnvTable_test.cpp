@@ -71,11 +71,13 @@ TEST(EnvTable, SameValuesComparesTheSixteenNumbersExactly)
     EXPECT_TRUE(EnvTable::SameValues(rs, typed));
 }
 
-TEST(EnvTable, OnlyTheExactStandardNamesAreStandard)
+TEST(EnvTable, TheStandardNamesInAnyCaseAreStandard)
 {
-    EXPECT_TRUE(EnvTable::IsStandardName("Default"));
-    EXPECT_TRUE(EnvTable::IsStandardName("Tavix - standard environment"));
-    for (const char* n : {"default", "Default ", "Tavix - Standard environment", ""}) {
+    for (const char* n : {"Default", "default", "DEFAULT", "Tavix - standard environment",
+                          "tavix - STANDARD environment"}) {
+        EXPECT_TRUE(EnvTable::IsStandardName(n)) << n;
+    }
+    for (const char* n : {"Default ", " Default", "Defaults", "Tavix - standard", ""}) {
         EXPECT_FALSE(EnvTable::IsStandardName(n)) << n;
     }
 }
