@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include "platform/Printer.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 
@@ -46,8 +47,9 @@ protected:
             QPainter p(this);
             form_->picture_.Draw(p, QRect(QPoint(0, 0), form_->picture_.Size()));
         }
-        if (!frameless_) return;
-        // A window without a title bar still shows its dialog edge.
+        // A window without a title bar still shows its dialog edge, but a window printed as a
+        // page is paper, not a dialog.
+        if (!frameless_ || property(Printer::kPrintingAsPage).toBool()) return;
         QPainter p(this);
         const QRect r = rect().adjusted(0, 0, -1, -1);
         p.setPen(palette().color(QPalette::Light));

@@ -335,7 +335,9 @@ void Printer::PrintWidget(QWidget& window)
     // recorded drawing replays its text as text. The picture replays at its own resolution, so
     // one window pixel is scaled to the share of an inch it stands for on the window's screen.
     QPicture picture;
+    window.setProperty(Printer::kPrintingAsPage, true);
     window.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    window.setProperty(Printer::kPrintingAsPage, false);
     painter_->save();
     painter_->scale(fit * picture.logicalDpiX() / window.logicalDpiX(), fit * picture.logicalDpiY() / window.logicalDpiY());
     painter_->drawPicture(QPointF(0, 0), picture);

@@ -82,6 +82,8 @@ public:
     // The window as it is laid out, at the top-left corner of a page of its own, one window pixel
     // to the twips of the screen it is laid out for; scaled down when larger than the page.
     void PrintWidget(QWidget& window);
+    // Set on a window while PrintWidget draws it, so that it can leave out what only a screen shows.
+    static constexpr const char* kPrintingAsPage = "partivoPrintingAsPage";
     // 1 for the first page of the open job; 0 when no job is open.
     int Page() const { return page_; }
 

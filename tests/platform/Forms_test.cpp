@@ -4,6 +4,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "platform/TestSeam.h"
@@ -736,6 +737,27 @@ TEST_F(FormsTest, ABackgroundPictureLiesUnderTheLabelsInTheirOrder)
     EXPECT_EQ(at(300, 1200), "#ffffff");  // beyond the picture: the form's colour
     EXPECT_EQ(at(2100, 600), "#ffff00");  // the picture box's own picture
     EXPECT_EQ(f.BackPicture().Size(), QSize(100, 60));
+}
+
+TEST_F(FormsTest, AWindowWithoutTitleBarShowsItsEdgeOnScreenButNotAsAPrintedPage)
+{
+    frmBackdrop& f = Form<frmBackdrop>();
+    f.SetBackColor(vbWhite);
+    f.Show();
+    QWidget& w = *f.Window();
+    // Pixels of the bottom and right edge bands that are not the form's white.
+    auto edgePixels = [&w] {
+        const QImage shot = w.grab().toImage();
+        int dark = 0;
+        for (int x = shot.width() / 2; x < shot.width(); ++x)
+            for (int y = shot.height() - 3; y < shot.height(); ++y)
+                if (shot.pixelColor(x, y) != QColor(Qt::white)) ++dark;
+        return dark;
+    };
+    EXPECT_GT(edgePixels(), 0);
+    w.setProperty(Printer::kPrintingAsPage, true);
+    EXPECT_EQ(edgePixels(), 0);
+    w.setProperty(Printer::kPrintingAsPage, false);
 }
 
 TEST_F(FormsTest, SaveDialogTakesItsAnswerFromTheQueue)
