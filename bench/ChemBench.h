@@ -3,6 +3,8 @@
 // reporter that keeps each benchmark's time.
 #pragma once
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -92,17 +94,5 @@ inline void RawScan(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// Keeps each benchmark's time per iteration in milliseconds for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-    }
-};
 
 }  // namespace ChemBench

@@ -4,6 +4,8 @@
 // - the printed report drawn into a PDF against a blank two-page PDF through the same printer.
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -113,16 +115,6 @@ Pair ByTurns(int rounds, Subject subject, Base base)
     return {median(s), median(b)};
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-};
 
 }  // namespace
 
