@@ -14,84 +14,19 @@
 #include <memory>
 #include <string>
 
+#include "chemical_input/ChemTable.h"
+#include "ChemBench.h"
 #include "core/RecordSet.h"
 #include "platform/DataControl.h"
+#include "platform/Forms.h"
+
+#include <QApplication>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 100000;
-
-std::string& DbPath()
-{
-    static std::string path;
-    return path;
-}
-
-std::string NameOf(int i)
-{
-    static const char* kinds[] = {"chlorobenzene", "Methyl ether", "PCB congener", "Alkane", "Phenol"};
-    return "Test " + std::string(kinds[i % 5]) + " no. " + std::to_string(i);
-}
-
-// Makes the table once, in one transaction.
-bool MakeTable()
-{
-    std::string pattern = (fs::temp_directory_path() / "partivo-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return false;
-    DbPath() = pattern + "/PvChemDB.mdb";
-    std::string error;
-    if (!DataControl::CreateDatabase(DbPath(), "Chemicals", error)) {
-        std::cerr << error << '\n';
-        return false;
-    }
-    sqlite3* db = nullptr;
-    sqlite3_open(DbPath().c_str(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, MP, LogKow) "
-                       "VALUES (?, 1, ?, 25, ?, ?, ?, ?)",
-                       -1, &st, nullptr);
-    for (int i = 1; i <= kRows; ++i) {
-        const std::string name = NameOf(i);
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 2, 50 + i % 400);
-        sqlite3_bind_double(st, 3, 1e-3 * (1 + i % 997));
-        sqlite3_bind_double(st, 4, 1e-2 * (1 + i % 991));
-        sqlite3_bind_double(st, 5, -50 + i % 300);
-        sqlite3_bind_double(st, 6, 1 + (i % 60) / 10.0);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
-size_t ScanNames(sqlite3* db)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT ChemName FROM Chemicals", -1, &st, nullptr);
-    size_t bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
-        bytes += static_cast<size_t>(sqlite3_column_bytes(st, 0));
-    }
-    sqlite3_finalize(st);
-    return bytes;
-}
-
-// Reads every name through a connection that stays open: the yardstick of the ratios.
-void RawScan(benchmark::State& state)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state) benchmark::DoNotOptimize(ScanNames(db));
-    sqlite3_close(db);
-}
+using namespace ChemBench;
 
 // The same scan from a connection opened for it, as a first refresh has to.
 void RawScanNewConnection(benchmark::State& state)
@@ -108,7 +43,7 @@ void FirstRefreshAndListFill(benchmark::State& state)
 {
     for (auto _ : state) {
         DataControl dc;
-        OpenTable(dc, DbPath(), "Chemicals");
+        OpenTable(dc, DbPath(), ChemTable::kTable);
         auto names = ListNames(dc);
         if (names.size() != kRows) state.SkipWithError("rows missing");
         benchmark::DoNotOptimize(names);
@@ -121,7 +56,7 @@ DataControl& Warm()
     static std::unique_ptr<DataControl> dc;
     if (!dc) {
         dc = std::make_unique<DataControl>();
-        OpenTable(*dc, DbPath(), "Chemicals");
+        OpenTable(*dc, DbPath(), ChemTable::kTable);
     }
     return *dc;
 }
@@ -129,7 +64,7 @@ DataControl& Warm()
 void RefreshUnchanged(benchmark::State& state)
 {
     DataControl& dc = Warm();
-    for (auto _ : state) OpenTable(dc, DbPath(), "Chemicals");
+    for (auto _ : state) OpenTable(dc, DbPath(), ChemTable::kTable);
 }
 
 void ExactWalkToLast(benchmark::State& state)
@@ -159,10 +94,30 @@ void Keystroke(benchmark::State& state)
     for (auto _ : state) {
         dc.Refresh();
         WalkToExact(dc, "Test chlorobenzene no. 0");
-        OpenTable(dc, DbPath(), "Chemicals");
+        OpenTable(dc, DbPath(), ChemTable::kTable);
         FindIgnoringCase(dc, "Test chlorobenzene no. 0");
     }
     if (dc.TableReads() != 1) state.SkipWithError("an unchanged table was read again");
+}
+
+// The chemical dialog's name box: a sorted combo box on a form.
+class frmNames : public FormBase {
+public:
+    frmNames() : FormBase("frmNames", 5000, 2000) {}
+    ComboBox cbochemname{*this, 120, 120, 4000, 315, ComboBox::Editable, true};
+};
+
+// The name list of the dialog filled from the table: re-open, list the names, one sorted fill.
+void SortedListFill(benchmark::State& state)
+{
+    DataControl& dc = Warm();
+    frmNames& f = Form<frmNames>();
+    for (auto _ : state) {
+        OpenTable(dc, DbPath(), ChemTable::kTable);
+        f.cbochemname.SetList(ListNames(dc));
+    }
+    if (f.cbochemname.ListCount() != kRows) state.SkipWithError("names missing from the list");
+    if (f.cbochemname.List(0) != "Test Alkane no. 10003") state.SkipWithError("the list is not sorted");
 }
 
 // Another running copy renames the last chemical; the next refresh must show it.
@@ -189,19 +144,6 @@ void RefreshAfterOtherProcessChange(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's time per iteration in milliseconds for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(RawScan)->Unit(benchmark::kMillisecond);
@@ -211,6 +153,7 @@ BENCHMARK(RefreshUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExactWalkToLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchIgnoringCaseMiss)->Unit(benchmark::kMillisecond);
 BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortedListFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshAfterOtherProcessChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The other copy: renames the last row of the table.
@@ -232,6 +175,9 @@ int RenameLast(const char* path, const char* name)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--rename-last") return RenameLast(argv[2], argv[3]);
+    // The combo box needs a windowing system; the benchmark draws nothing on it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!MakeTable()) return 1;
     RatioReporter reporter;
@@ -243,14 +189,18 @@ int main(int argc, char** argv)
     for (const auto& [name, t] : reporter.ms) {
         std::cout << "  " << name << ": " << t << " ms = " << (raw > 0 ? t / raw : 0) << " x raw scan\n";
     }
-    if (reporter.ms.count("FirstRefreshAndListFill") && reporter.ms.count("Keystroke") && raw > 0) {
+    if (reporter.ms.count("FirstRefreshAndListFill") && reporter.ms.count("Keystroke") &&
+        reporter.ms.count("SortedListFill") && raw > 0) {
         const double first = reporter.ms["FirstRefreshAndListFill"] / raw;
         const double key = reporter.ms["Keystroke"];
+        const double fill = reporter.ms["SortedListFill"] / raw;
         std::cout << "Targets: first refresh and list fill " << first << " x (at most 1.5 x): "
                   << (first <= 1.5 ? "met" : "MISSED") << "; one keystroke " << key
                   << " ms (under 5 ms and a third of a raw scan): " << (key < 5 && key < raw / 3 ? "met" : "MISSED")
-                  << '\n';
+                  << "; sorted list fill " << fill << " x (at most 4 x): " << (fill <= 4 ? "met" : "missed") << '\n';
     }
+    UnloadAll();
+    FlushUnloaded();
     fs::remove_all(fs::path(DbPath()).parent_path());
     return 0;
 }

@@ -1,11 +1,8 @@
 # The two databases beside the program are made from the text seeds in data/DataFile by
 # partivo_makedb, which leaves a database that exists already untouched: the records a user has
 # added or changed survive every rebuild. To start again from the seeds, delete the file.
-add_executable(partivo_makedb
-  ${CMAKE_SOURCE_DIR}/tools/MakeDatabase.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/DataControl.cpp)
-target_include_directories(partivo_makedb PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(partivo_makedb PRIVATE partivo_core SQLite::SQLite3)
+add_executable(partivo_makedb ${CMAKE_SOURCE_DIR}/tools/MakeDatabase.cpp)
+target_link_libraries(partivo_makedb PRIVATE partivo_recordset)
 
 set(PARTIVO_SEEDS ${CMAKE_SOURCE_DIR}/data/DataFile)
 add_custom_target(partivo_databases

@@ -1,7 +1,6 @@
 // Partivo: fugacity-based environmental equilibrium partitioning of one chemical over a model environment.
 #include "core/DeclCalcs.h"
 #include "core/frmSplash.h"
-#include "platform/DataControl.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/QtText.h"
@@ -15,8 +14,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     DeclCalcs::ProgramFolder = ToStdString(QCoreApplication::applicationDirPath());
     // A database that cannot be read or written is reported to the user, never passed over.
-    DataControl::SetErrorReport(
-        [](const std::string& title, const std::string& text) { MsgBox(text, 48, title); });
+    ReportDatabaseFailuresInMessageBoxes();
 
     Form<frmSplash>().Show();
     const int result = QApplication::exec();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "chemical_input/ChemTable.h"
+#include "environment_input/EnvTable.h"
 #include "platform/DataControl.h"
 
 namespace {
@@ -37,6 +39,15 @@ std::vector<std::string> Cells(const std::string& line)
     }
 }
 
+// The tables a seed can fill, by the name given on the command line.
+const TableDef* FindTable(const std::string& name)
+{
+    for (const TableDef* t : {&ChemTable::kTable, &EnvTable::kTable}) {
+        if (t->name == name) return t;
+    }
+    return nullptr;
+}
+
 int Fail(const std::string& what)
 {
     std::cerr << "partivo_makedb: " << what << '\n';
@@ -56,7 +67,7 @@ int main(int argc, char** argv)
         std::cout << "Keeping the existing " << output << '\n';
         return 0;
     }
-    const TableDef* def = DataControl::FindTable(table);
+    const TableDef* def = FindTable(table);
     if (!def) return Fail("unknown table " + table);
     std::ifstream seed(seedPath);
     if (!seed) return Fail("cannot read " + seedPath);
@@ -65,7 +76,7 @@ int main(int argc, char** argv)
     const std::string temp = output + ".new" + std::to_string(::getpid());
     fs::remove(temp, ec);
     std::string error;
-    if (!DataControl::CreateDatabase(temp, table, error)) return Fail(temp + ": " + error);
+    if (!DataControl::CreateDatabase(temp, *def, error)) return Fail(temp + ": " + error);
     auto discard = [&](const std::string& what) {
         fs::remove(temp, ec);
         return Fail(what);
@@ -75,7 +86,7 @@ int main(int argc, char** argv)
     DataControl::SetErrorReport([&](const std::string&, const std::string& text) { reported = text; });
     DataControl dc;
     dc.SetDatabaseName(temp);
-    dc.SetRecordSource(table);
+    dc.SetRecordSource(*def);
     dc.Refresh();
     if (!reported.empty()) return discard(reported);
 

@@ -6,6 +6,8 @@
 Partivo.ico: sky, a hill of soil, water with a fish-shaped mark and a chemical drop above.
 Point.ico:   the step arrow, pointing right.
 Check.ico:   the check mark of an accepted step.
+W95Info.ico: a blue disc with a white letter i, for the database dialogs' notices.
+W95Quest.ico: a white speech balloon with a blue question mark, for their questions.
 Every shape is drawn at 4 x 4 samples per pixel for smooth edges.
 """
 import math
@@ -38,6 +40,16 @@ def near_segment(x, y, a, b, width):
     return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
 
 
+def near_arc(x, y, centre, radius, width, start, end):
+    # A stroke along the circle from angle start to end (degrees, 0 to the right, counting
+    # clockwise on screen since y runs down).
+    dx, dy = x - centre[0], y - centre[1]
+    if abs(math.hypot(dx, dy) - radius) > width / 2:
+        return False
+    angle = math.degrees(math.atan2(dy, dx)) % 360
+    return (angle - start) % 360 <= (end - start) % 360
+
+
 # Each picture maps a point of the unit square (0..1, y down) to an RGBA colour or None.
 def program_icon(x, y):
     # the chemical: a drop above the hill
@@ -68,6 +80,33 @@ def arrow_icon(x, y):
 def check_icon(x, y):
     if near_segment(x, y, (0.14, 0.52), (0.40, 0.80), 0.17) or near_segment(x, y, (0.40, 0.80), (0.88, 0.18), 0.17):
         return (20, 150, 40, 255)
+    return None
+
+
+def info_icon(x, y):
+    d = (x - 0.5) ** 2 + (y - 0.5) ** 2
+    if d > 0.46 ** 2:
+        return None
+    if d > 0.42 ** 2:
+        return (20, 50, 130, 255)
+    if (x - 0.5) ** 2 + (y - 0.27) ** 2 <= 0.075 ** 2 or (0.43 <= x <= 0.57 and 0.40 <= y <= 0.78):
+        return (255, 255, 255, 255)
+    return (40, 90, 200, 255)
+
+
+def question_icon(x, y):
+    ink = (30, 70, 190, 255)
+    if near_arc(x, y, (0.5, 0.30), 0.13, 0.09, 180, 90) or near_segment(x, y, (0.5, 0.43), (0.5, 0.52), 0.09):
+        return ink
+    if (x - 0.5) ** 2 + (y - 0.64) ** 2 <= 0.055 ** 2:
+        return ink
+    balloon = (x - 0.5) ** 2 / 0.44 ** 2 + (y - 0.42) ** 2 / 0.38 ** 2
+    tail = inside_polygon(x, y, [(0.26, 0.66), (0.44, 0.76), (0.14, 0.96)])
+    if balloon <= 1 or tail:
+        edge = balloon > 0.86 and not (tail and balloon > 1)
+        if edge or (tail and balloon > 1 and not inside_polygon(x, y, [(0.29, 0.70), (0.40, 0.76), (0.20, 0.89)])):
+            return (0, 0, 0, 255)
+        return (255, 255, 255, 255)
     return None
 
 
@@ -134,6 +173,8 @@ def main():
     write_ico(os.path.join(folder, 'Partivo.ico'), program_icon)
     write_ico(os.path.join(folder, 'Point.ico'), arrow_icon)
     write_ico(os.path.join(folder, 'Check.ico'), check_icon)
+    write_ico(os.path.join(folder, 'W95Info.ico'), info_icon)
+    write_ico(os.path.join(folder, 'W95Quest.ico'), question_icon)
 
 
 if __name__ == '__main__':

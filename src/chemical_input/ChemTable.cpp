@@ -21,6 +21,14 @@ constexpr std::string_view kType1[] = {"S", "VP", "MP", "LogKow"};
 constexpr std::string_view kType2[] = {"Kaw", "Ksoil_wat", "Ksed_wat", "Kpart_wat", "BCF_Fish", "Kaer_wat"};
 constexpr std::string_view kType3[] = {"Kwat_air", "Ksoil_air", "Ksed_air", "Kpart_air", "KFish_air", "Kaer_air"};
 
+// The slots of a record's or a row's own type's values (type 3's for any other type text; no
+// caller reads them then, since the type has no columns).
+template <class R>
+auto* TypeSlots(R& r, std::string_view type)
+{
+    return type == "1" ? r.Type1.data() : type == "2" ? r.Type2.data() : r.Type3.data();
+}
+
 }  // namespace
 
 const TableDef kTable{kTableName, kColumns, "Chemical Database", "chemical"};
@@ -41,7 +49,7 @@ std::span<const std::string> TypeValues(const ChemRecord& record)
     return {};
 }
 
-void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::ChemDBPath, kTableName); }
+void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::ChemDBPath, kTable); }
 
 bool Search(RecordSet& rs, std::string_view name)
 {
@@ -83,17 +91,31 @@ bool WriteRow(RecordSet& rs, const ChemRecord& record)
     return rs.Update();
 }
 
-bool ReadRow(RecordSet& rs, ChemRecord& record)
+bool ReadRow(RecordSet& rs, ChemRow& row)
 {
     if (!rs.HasCurrentRow()) return false;
-    record.Type = TextOrEmpty(rs, "Type");
-    record.MW = TextOrEmpty(rs, "MW");
-    record.PropertyTemp = TextOrEmpty(rs, "PropertyTemp");
+    row = {};
+    row.Type = rs.Fields("Type").Text();
+    row.MW = rs.Fields("MW").Text();
+    row.PropertyTemp = rs.Fields("PropertyTemp").Text();
+    const std::string type = row.Type.value_or("");
+    const auto columns = TypeColumns(type);
+    auto* values = TypeSlots(row, type);
+    for (size_t i = 0; i < columns.size(); ++i) values[i] = rs.Fields(columns[i]).Text();
+    return true;
+}
+
+bool ReadRow(RecordSet& rs, ChemRecord& record)
+{
+    ChemRow row;
+    if (!ReadRow(rs, row)) return false;
+    record.Type = row.Type.value_or("");
+    record.MW = row.MW.value_or("");
+    record.PropertyTemp = row.PropertyTemp.value_or("");
     const auto columns = TypeColumns(record.Type);
-    std::string* values = record.Type == "1" ? record.Type1.data()
-                          : record.Type == "2" ? record.Type2.data()
-                                               : record.Type3.data();
-    for (size_t i = 0; i < columns.size(); ++i) values[i] = TextOrEmpty(rs, columns[i]);
+    std::string* values = TypeSlots(record, record.Type);
+    const auto* read = TypeSlots(row, record.Type);
+    for (size_t i = 0; i < columns.size(); ++i) values[i] = read[i].value_or("");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ struct ChemRecord {
     std::array<std::string, 4> Type1;  // S, VP, MP, LogKow
     std::array<std::string, 6> Type2;  // Kaw, Ksoil_wat, Ksed_wat, Kpart_wat, BCF_Fish, Kaer_wat
     std::array<std::string, 6> Type3;  // Kwat_air, Ksoil_air, Ksed_air, Kpart_air, KFish_air, Kaer_air
+};
+
+// One row as it is stored: each value as its text, or nullopt where the row holds no value.
+struct ChemRow {
+    std::optional<std::string> Type;
+    std::optional<std::string> MW;
+    std::optional<std::string> PropertyTemp;
+    std::array<std::optional<std::string>, 4> Type1;
+    std::array<std::optional<std::string>, 6> Type2;
+    std::array<std::optional<std::string>, 6> Type3;
 };
 
 namespace ChemTable {
@@ -53,6 +64,9 @@ bool WriteRow(RecordSet& rs, const ChemRecord& record);
 // The current row as text: type, molar mass, temperature and the values of its own type (a
 // value never stored reads empty). False, with `record` untouched, without a current row.
 bool ReadRow(RecordSet& rs, ChemRecord& record);
+// The same with every value kept apart from a missing one: a column without a value reads
+// nullopt, so a dialog can stop at it; the other types' values stay nullopt.
+bool ReadRow(RecordSet& rs, ChemRow& row);
 
 // Whether the current row holds exactly the numbers of `entered`: type, molar mass,
 // temperature and the values of the type given by `entered.Type`, each compared with the

@@ -171,10 +171,26 @@ std::string FirstNonFinite()
     return {};
 }
 
+// Whether a result that divides, or that every amount is scaled by, has lost its precision
+// (0, or subnormal: fewer than the 24 bits of a float). The shares then no longer add up.
+bool PrecisionLost()
+{
+    std::vector<float> divisors = {MolMass, EmisMol, VZTot, Fug, Vol[Air]};
+    for (int i = Air; i <= Aerosol; ++i) divisors.push_back(Den[i]);
+    if (ChemType == 1.0f) {
+        for (float v : {SolMol, HLC, TempK, VPsub, Z[Air], Z[Water]}) divisors.push_back(v);
+    } else if (ChemType == 2.0f && Z[Air] != 0) {
+        divisors.push_back(Kaw);
+    }
+    for (float v : divisors)
+        if (!std::isnormal(v)) return true;
+    return !(std::fabs(D(AmtPctTot) - 100) <= kShareTolerance);
+}
+
 // Why the computed results cannot be shown; "" when they can.
 std::string ResultFault()
 {
-    if (ChemType == 1.0f && !(FugRatio > 0.0f))
+    if (ChemType == 1.0f && !std::isnormal(FugRatio))
         return "The melting point lies so far above the data temperature that the fugacity ratio of the "
                "solid is 0. Check the melting point and the data temperature under Chemical Properties.";
     // A zero sum makes the fugacity infinite; name the cause, not the symptom.
@@ -184,6 +200,9 @@ std::string ResultFault()
     const std::string what = FirstNonFinite();
     if (!what.empty())
         return "The " + what + " works out beyond the range of numbers the program can hold. Check the "
+               "chemical, the environment and the amount emitted for extreme values.";
+    if (PrecisionLost())
+        return "The amounts are too small or too large for the precision of the calculation. Check the "
                "chemical, the environment and the amount emitted for extreme values.";
     return {};
 }

@@ -57,6 +57,14 @@ public:
     Label Label1;
     Hosted<RichTextBox> RichTextBox1;
 
+    // Shows a document of the caller's own under its own title, outside the help key table
+    // (the record-differs dialog's documents under "/HelpFiles/"), with the same notice for a
+    // missing document. Close then only unloads the viewer: no title strip is set back and
+    // DeclCalcs::HelpTopic is left as it is. Call it on the loaded viewer before showing it:
+    //     Form<frmHelp1>().ShowDocument("/HelpFiles/DBMessChemS.rtf", "Help - Chemical Database Message");
+    //     Form<frmHelp1>().Show(ShowStyle::Modal);
+    void ShowDocument(const std::string& relative, const std::string& title);
+
 protected:
     struct Layout {
         int width, height;  // of the window
@@ -81,4 +89,5 @@ private:
 
     HelpViewer viewer_;
     CommandButton* close_ = nullptr;
+    bool ownDocument_ = false;  // shown by ShowDocument, not by the key
 };

@@ -6,6 +6,8 @@
 #include "platform/RichTextBox.h"
 #include "platform/Screen.h"
 
+#include <QFileInfo>
+
 #include <map>
 #include <utility>
 
@@ -51,8 +53,10 @@ void MakeViewerLook(FormBase& viewer, Label& title, CommandButton& close, const 
 void LoadProgramDocument(RichTextBox& box, const std::string& relative)
 {
     const std::string path = ProgramFilePath(DeclCalcs::ProgramFolder, relative);
-    if (!box.LoadFile(ToQString(path)))
-        box.setPlainText(ToQString("The document " + path + " is missing or cannot be read."));
+    if (box.LoadFile(ToQString(path))) return;
+    const QFileInfo file(ToQString(path));
+    const bool tooLarge = file.isFile() && file.size() > RichTextBox::kMaxFileBytes;
+    box.setPlainText(ToQString("The document " + path + (tooLarge ? " is too large to show." : " is missing or cannot be read.")));
 }
 
 HelpViewerForm::HelpViewerForm(const char* name, HelpViewer viewer, Layout layout)
@@ -87,6 +91,13 @@ void HelpViewerForm::ShowTopic()
     LoadProgramDocument(RichTextBox1.Get(), row->document);
 }
 
+void HelpViewerForm::ShowDocument(const std::string& relative, const std::string& title)
+{
+    ownDocument_ = true;
+    Label1.SetCaption(title);
+    LoadProgramDocument(RichTextBox1.Get(), relative);
+}
+
 void HelpViewerForm::ResetCaller()
 {
     Screen::Hourglass();
@@ -97,6 +108,10 @@ void HelpViewerForm::ResetCaller()
 
 void HelpViewerForm::CloseClicked()
 {
+    if (ownDocument_) {
+        Unload(*this);
+        return;
+    }
     // The diagram greys nothing for its help, so its viewer leaves every strip alone.
     if (viewer_ != HelpViewer::Help2 || DeclCalcs::HelpTopic != "DIAG") ResetCaller();
     Unload(*this);

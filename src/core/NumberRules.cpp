@@ -39,19 +39,25 @@ Decimal ParseScientific(const char* first, const char* last)
     return d;
 }
 
+// x correctly rounded to `digits` significant digits (trailing zeros dropped). The exponent is
+// that of the rounded form, so a value rounding up to the next power of ten gets the larger one.
+template <typename T>
+Decimal RoundedDecimal(T x, int digits)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+    return ParseScientific(buf, r.ptr);
+}
+
 // The shortest decimal of at most maxDigits significant digits that reads back as x; when none
-// does, x correctly rounded to maxDigits digits. The exponent is that of the rounded form, so a
-// value rounding up to the next power of ten gets the larger exponent.
+// does, x correctly rounded to maxDigits digits.
 template <typename T>
 Decimal ToDecimal(T x, int maxDigits)
 {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     Decimal d = ParseScientific(buf, r.ptr);
-    if (static_cast<int>(d.digits.size()) > maxDigits) {
-        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, maxDigits - 1);
-        d = ParseScientific(buf, r.ptr);
-    }
+    if (static_cast<int>(d.digits.size()) > maxDigits) d = RoundedDecimal(x, maxDigits);
     return d;
 }
 
@@ -312,7 +318,9 @@ std::string FormatNum(float x)
         decimals = 1;
     else if (x < 100000.0f)
         decimals = 0;
-    const Decimal d = ToDecimal(x, 7);
+    // A subnormal float holds fewer digits than 7, so a short form reads back as it although far
+    // from its value; its digits are taken from the value itself.
+    const Decimal d = std::fpclassify(x) == FP_SUBNORMAL ? RoundedDecimal(x, 7) : ToDecimal(x, 7);
     return decimals < 0 ? ScientificText(d) : FixedText(d, decimals);
 }
 

@@ -8,16 +8,20 @@
 
 // Text of a single by magnitude: scientific below 0.01 and from 100000 up, fixed decimals between.
 // The shown digits are those of PlainNum's 7-digit decimal form, the last rounded half away from
-// zero; a negative value that rounds to zero shows without its minus sign. Infinity and NaN give
+// zero; a subnormal value, whose shortest form that reads back can be a single digit far from the
+// value (1.4E-45 reads back from "1E-45"), takes its digits from the value correctly rounded to
+// 7 digits instead. A negative value that rounds to zero shows without its minus sign. Infinity and NaN give
 // "Infinity", "-Infinity" and "NaN" (as do PlainNum and PlainNumD).
 std::string FormatNum(float x);
 
-// Plain number-to-text conversion of a single: at most 7 significant digits, the shortest form
-// that reads back as the same float; fixed notation for decimal exponents -4 to 6, otherwise
-// scientific ("1E-05", "9E+09"); zero and -0 give "0".
+// Plain number-to-text conversion of a single: the shortest form of at most 7 significant digits
+// that reads back as the same float, and where no such form exists (about two floats in three
+// need 8 or 9 digits) the float correctly rounded to 7 digits; fixed notation for decimal exponents
+// -4 to 6, otherwise scientific ("1E-05", "9E+09"); zero and -0 give "0".
 std::string PlainNum(float x);
 
-// The same for a double: at most 15 significant digits, fixed for decimal exponents -4 to 14.
+// The same for a double: at most 15 significant digits (the shortest that reads back, otherwise
+// correctly rounded to 15), fixed for decimal exponents -4 to 14.
 std::string PlainNumD(double x);
 
 // Lenient numeric conversion: the number at the start of the text (blanks ignored anywhere,

@@ -42,10 +42,10 @@ bool Field::IsNull() const
 
 bool Field::SetText(std::string_view text) const { return rs_->Write(column_, text); }
 
-void OpenTable(RecordSet& rs, const std::string& path, std::string_view table)
+void OpenTable(RecordSet& rs, const std::string& path, const TableDef& table)
 {
     rs.SetDatabaseName(path);
-    rs.SetRecordSource(std::string(table));
+    rs.SetRecordSource(table);
     rs.Refresh();
 }
 

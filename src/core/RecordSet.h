@@ -45,9 +45,10 @@ class RecordSet {
 public:
     virtual ~RecordSet() = default;
 
-    // Both take effect at the next Refresh.
+    // Both take effect at the next Refresh. The table is one of the program's own definitions
+    // (ChemTable::kTable, EnvTable::kTable), kept by reference: it must outlive the record set.
     virtual void SetDatabaseName(const std::string& path) = 0;
-    virtual void SetRecordSource(const std::string& table) = 0;
+    virtual void SetRecordSource(const TableDef& table) = 0;
 
     // (Re)opens the rows with the first one current; an empty table, or one that cannot be
     // read, is at end-of-file at once. A pending AddNew or Edit is dropped.
@@ -113,7 +114,7 @@ private:
 };
 
 // Re-opens a record set on a database file and table (set file, set table, refresh).
-void OpenTable(RecordSet& rs, const std::string& path, std::string_view table);
+void OpenTable(RecordSet& rs, const std::string& path, const TableDef& table);
 
 // Names in table order, kept in one block of text (a list of 100,000 names is one allocation
 // instead of 100,000).

@@ -34,10 +34,12 @@ void frmAbout::Form_Load()
     Image1.SetPicture(LoadPicture(ProgramFilePath(ProgramFolder, "\\Images\\Partivo.ico")));
     Label3.SetCaption("Fugacity-Based" + CRLF + "Environmental Equilibrium Partitioning" + CRLF + "Model");
     Label7.SetCaption(MakerLine + CRLF + VersionText);
-    // The model rests on the calculations document that comes with the program, and nothing else.
-    Label4.SetCaption("Based on the following document:" + CRLF + "Partivo Model Calculations, 2026" + CRLF +
-                      "Fugacity capacities, fugacity and amounts" + CRLF +
-                      "Supplied with the program: CalcsPartivo.rtf");
+    // The publication the model rests on is the calculations document that comes with the
+    // program: authors, year and title; subtitle and edition; where it is found.
+    Label4.SetCaption("Based on the following publication:" + CRLF +
+                      "Partivo maintainers, 2026. Partivo Calculations" + CRLF +
+                      "Fugacity capacities, fugacity and amounts; edition 3.00" + CRLF +
+                      "Supplied with the program as CalcsPartivo.rtf");
     Label5.SetCaption("The Partivo maintainers" + CRLF + "Help for every window: its Help button" + CRLF +
                       "The model's formulas: Calculations, Display" + CRLF + CRLF +
                       "Program: the Partivo maintainers" + CRLF +

@@ -5,13 +5,12 @@
 #include "core/ErrMsgs.h"
 #include "core/Module1_ui.h"
 #include "core/NumberRules.h"
+#include "core/ValidationRules.h"
 #include "core/HelpViewer.h"
 #include "core/frmHelp2.h"
 #include "core/frmMain.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
-
-#include <cmath>
 
 frmEmis::frmEmis() : FormBase("frmEmis", 5010, 2355)
 {
@@ -54,16 +53,8 @@ void frmEmis::cmdEmOK_Click()
     using namespace ErrMsgs;
     DeclCalcs::ErrFound = false;
     const std::string text = txtEmission.Text();
-    if (text.empty()) return Reject(false, TtlIncomplete, MsgIncomplete);
-    if (!IsNumeric(text)) return Reject(true, TtlNonNumeric, MsgNonNumeric);
-
-    const LenientResult converted = LenientConvert(text);
-    if (converted.overflow) return Reject(true, TtlBounds, MsgExponent);
-    ValTemp = converted.value;
-    const double magnitude = std::fabs(ValTemp);
-    if (ValTemp != 0 && (magnitude > 3e38 || magnitude < 3e-38)) return Reject(true, TtlBounds, MsgExponent);
-    if (ValTemp < 0) return Reject(true, TtlNegative, MsgNegative);
-    if (ValTemp == 0) return Reject(true, TtlZero, MsgZero);
+    if (auto r = ValidationRules::Check(text, ValidationRules::Sets::Positive, &ValTemp))
+        return Reject(r->clear, r->title, r->text);
 
     DeclCalcs::EmisKg = static_cast<float>(Val(text));
     Hide();

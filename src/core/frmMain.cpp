@@ -1,14 +1,17 @@
 #include "core/frmMain.h"
 
+#include "chemical_input/frmChemProp.h"
 #include "core/Calculations.h"
 #include "core/DeclCalcs.h"
 #include "core/ErrMsgs.h"
 #include "core/Module1_ui.h"
+#include "core/NumberRules.h"
 #include "core/frmAbout.h"
 #include "core/frmCalcs.h"
 #include "core/frmEmis.h"
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
+#include "environment_input/frmEnvProp.h"
 #include "output/ResultsFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
@@ -178,14 +181,15 @@ void frmMain::cmdUseID_Click()
 void frmMain::cmdChemP_Click()
 {
     OpenInputStep(cmdChemP);
-    // frmChemProp opens here, modally, once it exists.
+    Form<frmChemProp>().Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdEnvP_Click()
 {
     OpenInputStep(cmdEnvP);
-    // frmEnvProp.lblDensity[0] takes PlainNum(Den[Air]) and frmEnvProp opens here, modally, once
-    // it exists.
+    frmEnvProp& env = Form<frmEnvProp>();
+    env.lblDensity[0].SetCaption(PlainNum(DeclCalcs::Den[DeclCalcs::Air]));
+    env.Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdEmis_Click()
@@ -262,7 +266,8 @@ void frmMain::cmdNewSm_Click()
     DeclCalcs::SimID.clear();
     DeclCalcs::SimComments.clear();
     Unload<frmUseID>();
-    // frmChemProp and frmEnvProp are unloaded here once they exist.
+    Unload<frmChemProp>();
+    Unload<frmEnvProp>();
     Unload<frmEmis>();
     // frmPrint is unloaded here once it exists.
     cmdUseID.SetFocus();

@@ -1,6 +1,7 @@
 #include "environment_input/EnvTable.h"
 
 #include "core/DeclCalcs.h"
+#include "core/TextCase.h"
 
 namespace EnvTable {
 
@@ -27,9 +28,12 @@ const std::array<std::string_view, 16> kValueColumns = {
     "OCSoil", "OCSed", "OCSusSed", "Lipid",
 };
 
-bool IsStandardName(std::string_view name) { return name == kDefaultName || name == kStandardName; }
+bool IsStandardName(std::string_view name)
+{
+    return EqualIgnoringCase(name, kDefaultName) || EqualIgnoringCase(name, kStandardName);
+}
 
-void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTableName); }
+void Open(RecordSet& rs) { OpenTable(rs, DeclCalcs::EnvDBPath, kTable); }
 
 bool Search(RecordSet& rs, std::string_view name)
 {
@@ -48,10 +52,18 @@ bool WriteRow(RecordSet& rs, const EnvRecord& record)
     return rs.Update() && written;
 }
 
-bool ReadRow(RecordSet& rs, EnvRecord& record)
+bool ReadRow(RecordSet& rs, EnvRow& row)
 {
     if (!rs.HasCurrentRow()) return false;
-    for (size_t i = 0; i < kValueColumns.size(); ++i) record.Values[i] = TextOrEmpty(rs, kValueColumns[i]);
+    for (size_t i = 0; i < kValueColumns.size(); ++i) row.Values[i] = rs.Fields(kValueColumns[i]).Text();
+    return true;
+}
+
+bool ReadRow(RecordSet& rs, EnvRecord& record)
+{
+    EnvRow row;
+    if (!ReadRow(rs, row)) return false;
+    for (size_t i = 0; i < kValueColumns.size(); ++i) record.Values[i] = row.Values[i].value_or("");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ struct EnvRecord {
     std::array<std::string, 16> Values;
 };
 
+// The 16 values of one row as stored: each as its text, or nullopt where the row holds none.
+struct EnvRow {
+    std::array<std::optional<std::string>, 16> Values;
+};
+
 namespace EnvTable {
 
 inline constexpr std::string_view kTableName = "Env";
@@ -23,7 +29,8 @@ extern const TableDef kTable;
 // The 16 value columns in table order.
 extern const std::array<std::string_view, 16> kValueColumns;
 
-// The standard environments, whose exact names the environment dialog protects.
+// The standard environments, never changed or deleted: a name is theirs in any letter case,
+// since the searches of Save and Delete ignore case and would reach their rows.
 inline constexpr std::string_view kDefaultName = "Default";
 inline constexpr std::string_view kStandardName = "Tavix - standard environment";
 bool IsStandardName(std::string_view name);
@@ -42,6 +49,8 @@ bool WriteRow(RecordSet& rs, const EnvRecord& record);
 // The current row's 16 values as text (a value never stored reads empty); false, with `record`
 // untouched, without a current row. The name is not read.
 bool ReadRow(RecordSet& rs, EnvRecord& record);
+// The same with a column without a value read as nullopt, so a dialog can stop at it.
+bool ReadRow(RecordSet& rs, EnvRow& row);
 
 // Whether the current row's 16 numbers equal exactly the lenient conversions of the entered
 // texts, in column order.

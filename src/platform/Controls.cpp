@@ -4,6 +4,8 @@
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 
+#include "core/RecordSet.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -20,6 +22,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
@@ -91,6 +94,30 @@ QString WithoutMnemonics(const QString& caption)
     return out;
 }
 
+// The Qt key of a caption's access key; 0 when it has none.
+int AccessKeyOf(const std::string& caption)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(ToQString(caption));
+    return mnemonic.isEmpty() ? 0 : static_cast<int>(mnemonic[0].key());
+}
+
+// The caption as rich text with its access key underlined, for a caption drawn by a label.
+QString UnderlinedMnemonic(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&') {
+                out += "<u>" + QString(caption[i]).toHtmlEscaped() + "</u>";
+                continue;
+            }
+        }
+        out += QString(caption[i]).toHtmlEscaped();
+    }
+    return out;
+}
+
 // Real key presses, so that Change comes from the same signal as a user's typing: one edit
 // that empties the field, then one per character.
 void TypeInto(QLineEdit* edit, const std::string& text)
@@ -122,6 +149,7 @@ Control::Control(Container& parent, QWidget* widget, int left, int top, int widt
       foreColor_(foreColor)
 {
     widget_->setParent(parent.ContainerWidget());
+    form_->controls_.push_back(this);
     hook_ = new ControlHook(widget_, [this] { FocusEntered(); });
     widget_->setFont(ToQFont(font_));
     widget_->setGeometry(Screen::ToPixelsX(left), Screen::ToPixelsY(top), Screen::ToPixelsX(width),
@@ -131,6 +159,7 @@ Control::Control(Container& parent, QWidget* widget, int left, int top, int widt
 
 Control::~Control()
 {
+    std::erase(form_->controls_, this);
     if (form_->active_ == this) form_->active_ = nullptr;
     if (form_->default_ == this) form_->default_ = nullptr;
     if (form_->cancel_ == this) form_->cancel_ = nullptr;
@@ -239,10 +268,12 @@ void CommandButton::Relayout()
     const QString plain = WithoutMnemonics(text);
     const int room = button_->width() - 8;
     const bool wrap = !plain.isEmpty() && QFontMetrics(button_->font()).horizontalAdvance(plain) > room;
+    // The form answers the access key (FormBase), so the button takes no shortcut of its own:
+    // Qt's would click it a second time, later.
     if (!wrap) {
         if (wrapped_) wrapped_->hide();
-        button_->setShortcut(QKeySequence());
         button_->setText(text);
+        button_->setShortcut(QKeySequence());
         return;
     }
     if (!wrapped_) {
@@ -250,11 +281,11 @@ void CommandButton::Relayout()
         wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
         wrapped_->setAlignment(Qt::AlignCenter);
         wrapped_->setWordWrap(true);
-        wrapped_->setTextFormat(Qt::PlainText);
+        wrapped_->setTextFormat(Qt::RichText);
     }
     button_->setText(QString());
-    button_->setShortcut(QKeySequence::mnemonic(text));
-    wrapped_->setText(plain);
+    button_->setShortcut(QKeySequence());
+    wrapped_->setText(UnderlinedMnemonic(text));
     wrapped_->setFont(button_->font());
     wrapped_->setGeometry(button_->rect().adjusted(3, 3, -3, -3));
     wrapped_->show();
@@ -278,6 +309,8 @@ void CommandButton::SetCancel(bool isCancel)
     else if (form.cancel_ == this)
         form.cancel_ = nullptr;
 }
+
+int CommandButton::AccessKey() const { return AccessKeyOf(caption_); }
 
 bool CommandButton::Press()
 {
@@ -378,6 +411,9 @@ void TextBox::SetText(const std::string& text)
     Fire(change_);
 }
 
+int TextBox::SelStart() const { return edit_->cursorPosition(); }
+void TextBox::SetSelStart(int position) { edit_->setCursorPosition(position); }
+
 void TextBox::Type(const std::string& text) { TypeInto(edit_, text); }
 
 // ---- Frame
@@ -410,13 +446,23 @@ Image::Image(Container& parent, int left, int top, int width, int height)
 void Image::SetPicture(const ::Picture& picture)
 {
     picture_ = picture;
-    Relayout();
+    FitPicture();
 }
 
 void Image::SetStretch(bool stretch)
 {
     stretch_ = stretch;
-    Relayout();
+    FitPicture();
+}
+
+void Image::FitPicture()
+{
+    // Not stretched, the control takes the picture's own size, as an 800 x 600 drawing needs
+    // 800 x 600 pixels whatever box the form gave it.
+    if (!stretch_ && !picture_.IsEmpty())
+        Move(Left(), Top(), picture_.Width(), picture_.Height());
+    else
+        Relayout();
 }
 
 void Image::Relayout()
@@ -425,13 +471,7 @@ void Image::Relayout()
         label_->clear();
         return;
     }
-    // An icon shows at its own size (32 pixels at 96 dpi); stretched it fills the control.
-    const QSize natural(Screen::ToPixelsX(480), Screen::ToPixelsY(480));
-    const QSize size = stretch_ ? label_->size() : natural;
-    QPixmap pixmap = picture_.Icon().pixmap(size);
-    if (stretch_ && !pixmap.isNull() && pixmap.size() != size)
-        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    label_->setPixmap(pixmap);
+    label_->setPixmap(picture_.Pixmap(stretch_ ? label_->size() : picture_.Size()));
 }
 
 // ---- OptionButton
@@ -451,6 +491,16 @@ void OptionButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     radio_->setText(ToQString(caption));
+    radio_->setShortcut(QKeySequence());  // the form answers the access key
+}
+
+int OptionButton::AccessKey() const { return AccessKeyOf(caption_); }
+
+void OptionButton::AccessKeyPressed()
+{
+    // As a user's click: focus, then the selection with its Click.
+    SetFocus();
+    radio_->click();
 }
 
 bool OptionButton::Value() const { return radio_->isChecked(); }
@@ -485,6 +535,15 @@ void CheckBox::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     check_->setText(ToQString(caption));
+    check_->setShortcut(QKeySequence());  // the form answers the access key
+}
+
+int CheckBox::AccessKey() const { return AccessKeyOf(caption_); }
+
+void CheckBox::AccessKeyPressed()
+{
+    SetFocus();
+    check_->click();
 }
 
 int CheckBox::Value() const { return check_->isChecked() ? vbChecked : vbUnchecked; }
@@ -496,8 +555,11 @@ void CheckBox::SetValue(int value) { check_->setChecked(value == vbChecked); }
 ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, Style style, bool sorted)
     : Control(parent, new QComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
       combo_(static_cast<QComboBox*>(Widget())),
+      model_(new QStringListModel(combo_)),
       sorted_(sorted)
 {
+    // A plain list of strings: a hundred thousand names fill it in one step.
+    combo_->setModel(model_);
     combo_->setEditable(style == Editable);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
@@ -536,6 +598,42 @@ void ComboBox::AddItem(const std::string& item)
     const QString text = combo_->currentText();
     combo_->insertItem(at, entry);
     if (shown < 0) combo_->setCurrentIndex(-1);
+    if (combo_->isEditable()) combo_->setEditText(text);
+}
+
+void ComboBox::SetList(const NameList& names)
+{
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (std::string_view name : names) items.push_back(ToQString(name));
+    if (sorted_) {
+        // Sorts once on a folded copy of every name in one block of text (ASCII folded in
+        // place, anything else by Qt's case folding), so that 100,000 names sort in a few
+        // milliseconds. Equal names keep their order, as AddItem puts a name after its equals.
+        NameList keys;
+        keys.reserve(names.size(), names.size() * 32);
+        std::string folded;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string_view name = names[i];
+            if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                folded.assign(name);
+                for (char& c : folded) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            } else {
+                folded = items[static_cast<qsizetype>(i)].toCaseFolded().toStdString();
+            }
+            keys.push_back(folded);
+        }
+        std::vector<uint32_t> order(names.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+        QStringList sorted;
+        sorted.reserve(items.size());
+        for (uint32_t i : order) sorted.push_back(std::move(items[static_cast<qsizetype>(i)]));
+        items = std::move(sorted);
+    }
+    const QString text = combo_->currentText();
+    model_->setStringList(items);
+    combo_->setCurrentIndex(-1);
     if (combo_->isEditable()) combo_->setEditText(text);
 }
 

@@ -22,6 +22,7 @@
 //   children with it without changing theirs.
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Picture.h"
 
 #include <QPointer>
@@ -45,6 +46,8 @@ class QTimer;
 class QFont;
 class QColor;
 class FormBase;
+class NameList;
+class QStringListModel;
 
 // Colours as &HBBGGRR (red in the low byte); the high values name the system colours.
 using OleColor = std::uint32_t;
@@ -128,6 +131,10 @@ protected:
     virtual void ApplyColours();
     // Runs after a move, resize or font change.
     virtual void Relayout() {}
+    // The Qt key of the caption's access key (the letter after a single "&"), 0 for none, and
+    // what pressing Alt with it does to the usable control (see FormBase).
+    virtual int AccessKey() const { return 0; }
+    virtual void AccessKeyPressed() {}
 
 private:
     friend class FormBase;
@@ -164,6 +171,8 @@ private:
     std::string caption_;
     std::function<void()> click_;
     void Relayout() override;
+    int AccessKey() const override;
+    void AccessKeyPressed() override { Press(); }
 };
 
 class Label : public Control {
@@ -199,6 +208,10 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);  // runs Change, always
+    // Where the insertion point stands, in characters; at 0 a text wider than the box shows
+    // from its start.
+    int SelStart() const;
+    void SetSelStart(int position);
     void OnChange(std::function<void()> handler) { change_ = std::move(handler); }
     // What typing does: replaces the text and runs Change (for tests).
     void Type(const std::string& text);
@@ -229,7 +242,8 @@ public:
 
     const ::Picture& Picture() const { return picture_; }
     void SetPicture(const ::Picture& picture);
-    // Stretched, the picture fills the control; otherwise it shows at its own size.
+    // Stretched, the picture fills the control; otherwise it shows at its own size and the
+    // control takes that size (Width and Height then read the picture's).
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
 
@@ -237,6 +251,7 @@ private:
     QLabel* label_;
     ::Picture picture_;
     bool stretch_ = false;
+    void FitPicture();
     void Relayout() override;
     void ApplyColours() override {}
 };
@@ -257,6 +272,8 @@ private:
     std::string caption_;
     bool fromCode_ = false;
     std::function<void()> click_;
+    int AccessKey() const override;
+    void AccessKeyPressed() override;
 };
 
 constexpr int vbUnchecked = 0;
@@ -276,6 +293,8 @@ private:
     QCheckBox* check_;
     std::string caption_;
     std::function<void()> click_;
+    int AccessKey() const override;
+    void AccessKeyPressed() override;
 };
 
 // A combo box with an edit field (Editable) or a drop-down list only (ListOnly); the list of a
@@ -289,6 +308,10 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);  // runs Change, always (edit field only)
     void AddItem(const std::string& item);
+    // Replaces the whole list with these names in one step (a sorted box sorts them once, in
+    // the order AddItem would have put them); the edit text stays and no event runs. For the
+    // name lists of the database dialogs, which AddItem would fill in quadratic time.
+    void SetList(const NameList& names);
     void RemoveItem(int index);
     // Empties the list; the edit text stays and no event runs.
     void Clear();
@@ -307,6 +330,7 @@ public:
 
 private:
     QComboBox* combo_;
+    QStringListModel* model_;
     bool sorted_;
     std::function<void()> change_, click_;
 };
@@ -336,40 +360,6 @@ private:
     int interval_;
     bool enabled_;
     std::function<void()> handler_;
-};
-
-// A control array indexed from 0: one handler serves every element and receives its index.
-template <class C>
-class ControlArray {
-public:
-    C& operator[](int index) { return *items_.at(static_cast<size_t>(index)); }
-    const C& operator[](int index) const { return *items_.at(static_cast<size_t>(index)); }
-    int Count() const { return static_cast<int>(items_.size()); }
-
-    template <class... Args>
-    C& Add(Args&&... args)
-    {
-        items_.push_back(std::make_unique<C>(std::forward<Args>(args)...));
-        return *items_.back();
-    }
-    template <class Fn>
-    void OnChange(Fn handler)
-    {
-        for (int i = 0; i < Count(); ++i) (*this)[i].OnChange([handler, i] { handler(i); });
-    }
-    template <class Fn>
-    void OnClick(Fn handler)
-    {
-        for (int i = 0; i < Count(); ++i) (*this)[i].OnClick([handler, i] { handler(i); });
-    }
-    template <class Fn>
-    void OnLostFocus(Fn handler)
-    {
-        for (int i = 0; i < Count(); ++i) (*this)[i].OnLostFocus([handler, i] { handler(i); });
-    }
-
-private:
-    std::vector<std::unique_ptr<C>> items_;
 };
 
 // Any other Qt widget placed and enabled like a control (the rich-text box, grids, charts).

@@ -1,18 +1,18 @@
 #include "platform/DataControl.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
-#include "chemical_input/ChemTable.h"
 #include "core/NumberRules.h"
-#include "core/TextCase.h"
-#include "environment_input/EnvTable.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ DataControl::ErrorReport& ReportHook()
     return hook;
 }
 
-// Statement texts are made only from the fixed names of the known tables.
+// Statement texts are made only from the fixed names of the program's own table definitions.
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string ColumnList(const TableDef& t)
@@ -40,6 +40,15 @@ std::string CreateStatement(const TableDef& t)
              (t.columns[i].kind == ColumnKind::Text ? " TEXT" : " REAL");
     }
     return s + ")";
+}
+
+// The condition that picks the row that was read: the engine gives the rowid of a deleted row to
+// the next one added, so the name must still be the one read as well. The rowid is bound at
+// `index`, the name after it.
+std::string SameRow(const TableDef& t, int index)
+{
+    return " WHERE rowid = ?" + std::to_string(index) + " AND " + Quoted(t.columns[0].name) + " IS ?" +
+           std::to_string(index + 1) + " COLLATE BINARY";
 }
 
 FieldValue ColumnValue(sqlite3_stmt* st, int i)
@@ -83,6 +92,9 @@ int Run(sqlite3_stmt* st)
     return rc == SQLITE_ROW ? SQLITE_DONE : rc;
 }
 
+// Why a save or delete is refused when its row is no longer the one that was read.
+constexpr const char* kChangedElsewhere = "it was changed or deleted by another user since it was read";
+
 std::string FileReason(int err)
 {
     switch (err) {
@@ -97,31 +109,41 @@ std::string FileReason(int err)
 
 void DataControl::SetErrorReport(ErrorReport report) { ReportHook() = std::move(report); }
 
+DataControl::ErrorReport DataControl::ExchangeErrorReport(ErrorReport report)
+{
+    return std::exchange(ReportHook(), std::move(report));
+}
+
 DataControl::DataControl() = default;
 
 DataControl::~DataControl() { Close(); }
 
-void DataControl::SetBusyTimeout(int milliseconds)
+void DataControl::SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+
+void DataControl::StartOperation(bool wait)
 {
-    busyTimeoutMs_ = milliseconds;
-    if (db_) sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? busyTimeoutMs_ : 0);
 }
 
-const TableDef* DataControl::FindTable(std::string_view table)
+// The engine's own timeout starts again for every statement; this one ends at the deadline of the
+// operation, so an operation of several statements waits no longer than one.
+int DataControl::OnBusy(void* self, int count)
 {
-    for (const TableDef* t : {&ChemTable::kTable, &EnvTable::kTable}) {
-        if (EqualIgnoringCase(t->name, table)) return t;
+    auto* dc = static_cast<DataControl*>(self);
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(dc->deadline_ - steady_clock::now()).count();
+    if (left <= 0) {
+        dc->waitedOut_ = true;
+        return 0;
     }
-    return nullptr;
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int step = kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)];
+    sqlite3_sleep(static_cast<int>(std::min<long long>(step, left)));
+    return 1;
 }
 
-bool DataControl::CreateDatabase(const std::string& path, std::string_view table, std::string& error)
+bool DataControl::CreateDatabase(const std::string& path, const TableDef& table, std::string& error)
 {
-    const TableDef* t = FindTable(table);
-    if (!t) {
-        error = "the table \"" + std::string(table) + "\" is not one this program keeps";
-        return false;
-    }
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0) {
         error = "the file exists already";
@@ -129,7 +151,7 @@ bool DataControl::CreateDatabase(const std::string& path, std::string_view table
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, CreateStatement(*t).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, CreateStatement(table).c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return rc == SQLITE_OK;
@@ -142,7 +164,7 @@ bool DataControl::FileStamp::SameContent(const FileStamp& o) const
 
 void DataControl::SetDatabaseName(const std::string& path) { path_ = path; }
 
-void DataControl::SetRecordSource(const std::string& table) { source_ = table; }
+void DataControl::SetRecordSource(const TableDef& table) { source_ = &table; }
 
 bool DataControl::StatFile(FileStamp& stamp, std::string& reason) const
 {
@@ -172,6 +194,7 @@ void DataControl::Close()
     openPath_.clear();
     table_ = nullptr;
     readOnlyWarned_ = false;
+    waitedOut_ = false;
     ClearRows();
 }
 
@@ -205,9 +228,9 @@ std::string DataControl::SqlReason(int rc) const
 
 bool DataControl::Open(std::string& reason)
 {
-    table_ = FindTable(source_);
-    if (!table_) {
-        reason = "the file has no table \"" + source_ + "\" that this program keeps";
+    table_ = source_;
+    if (!table_ || table_->columns.empty()) {
+        reason = "no table was named";
         return false;
     }
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -218,7 +241,7 @@ bool DataControl::Open(std::string& reason)
     }
     openPath_ = path_;
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    sqlite3_busy_handler(db_, &DataControl::OnBusy, this);
     // The table is read from end to end and then kept here; a small page cache serves the
     // lookups of single rows.
     sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
@@ -233,9 +256,9 @@ bool DataControl::Open(std::string& reason)
         {&rollback_, "ROLLBACK"},
         {&dataVersion_, "PRAGMA data_version"},
         {&selectNames_, "SELECT rowid, " + Quoted(table_->columns[0].name) + " FROM " + t + " ORDER BY rowid"},
-        {&selectRow_, "SELECT " + cols + " FROM " + t + " WHERE rowid = ?"},
+        {&selectRow_, "SELECT " + cols + " FROM " + t + SameRow(*table_, 1)},
         {&insert_, "INSERT INTO " + t + " (" + cols + ") VALUES (" + marks + ")"},
-        {&delete_, "DELETE FROM " + t + " WHERE rowid = ?"},
+        {&delete_, "DELETE FROM " + t + SameRow(*table_, 1)},
     };
     for (const auto& [slot, sql] : texts) {
         rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
@@ -290,6 +313,7 @@ bool DataControl::LoadRows(std::string& reason)
     loadedDataVersion_ = version;
     loadedChanges_ = sqlite3_total_changes64(db_);
     rowsValid_ = true;
+    waitedOut_ = false;
     ++tableReads_;
     return true;
 }
@@ -301,6 +325,7 @@ void DataControl::Refresh()
     onDeleted_ = false;
     pos_ = 0;
     cachedRowid_ = -1;
+    StartOperation();
 
     std::string reason;
     FileStamp stamp;
@@ -315,8 +340,7 @@ void DataControl::Refresh()
         return;
     }
     // Another file, another table, or the same path now naming a different file: start afresh.
-    if (db_ && (openPath_ != path_ || !table_ || !EqualIgnoringCase(table_->name, source_) ||
-                !loadedStamp_.SameFile(stamp))) {
+    if (db_ && (openPath_ != path_ || table_ != source_ || !loadedStamp_.SameFile(stamp))) {
         Close();
     }
     if (!db_ && !Open(reason)) {
@@ -325,12 +349,18 @@ void DataControl::Refresh()
     }
 
     if (rowsValid_ && loadedStamp_.SameContent(stamp) && sqlite3_total_changes64(db_) == loadedChanges_) {
+        // The name box refreshes at every keystroke: while another copy keeps holding the file,
+        // only the first of them waits for it.
+        if (waitedOut_) StartOperation(false);
         int rc = sqlite3_step(dataVersion_);
         const int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
         sqlite3_reset(dataVersion_);
-        if (rc == SQLITE_ROW && version == loadedDataVersion_) {
+        if (rc == SQLITE_ROW) waitedOut_ = false;
+        // Rows read from a file unchanged since are still its rows, also while another copy
+        // holds it and its version cannot be asked.
+        if ((rc == SQLITE_ROW && version == loadedDataVersion_) || (rc & 0xFF) == SQLITE_BUSY) {
             lastReadFailure_.clear();
-            return;  // nothing has changed since the rows were read
+            return;
         }
         if (rc != SQLITE_ROW) {
             ClearRows();
@@ -344,12 +374,26 @@ void DataControl::Refresh()
         return;
     }
     lastReadFailure_.clear();
-    if (sqlite3_db_readonly(db_, "main") == 1 && !readOnlyWarned_) {
+    if (readOnlyWarned_) return;
+    const std::string readOnly = ReadOnlyReason();
+    if (!readOnly.empty()) {
         readOnlyWarned_ = true;
         Report("The stored " + std::string(table_->noun) +
-               "s can be used, but changes to them cannot be saved.\n\nFile: " + path_ +
-               "\nReason: the file is read-only.");
+               "s can be used, but changes to them cannot be saved.\n\nFile: " + path_ + "\nReason: " + readOnly + ".");
     }
+}
+
+std::string DataControl::ReadOnlyReason() const
+{
+    if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
+    // Every change makes a journal file beside the database, so the folder must be writable too.
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        return "the folder " + folder + " is read-only";
+    }
+    return {};
 }
 
 void DataControl::CancelPending()
@@ -408,7 +452,8 @@ std::optional<std::string_view> DataControl::Name() const
     return NameAt(pos_);
 }
 
-const TableDef* DataControl::Def() const { return table_ ? table_ : FindTable(source_); }
+// The table open now, or the one named for the next refresh.
+const TableDef* DataControl::Def() const { return table_ ? table_ : source_; }
 
 std::string DataControl::Noun() const
 {
@@ -426,21 +471,33 @@ const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
 {
     const int64_t rowid = entries_[index].rowid;
     if (cachedRowid_ == rowid) return &cachedRow_;
-    sqlite3_bind_int64(selectRow_, 1, rowid);
-    int rc = sqlite3_step(selectRow_);
+    StartOperation();
+    int rc = BindRow(selectRow_, 1, index);
+    if (rc == SQLITE_OK) rc = sqlite3_step(selectRow_);
     if (rc == SQLITE_ROW) {
         cachedRow_.clear();
         for (int i = 0; i < sqlite3_column_count(selectRow_); ++i) cachedRow_.push_back(ColumnValue(selectRow_, i));
         cachedRowid_ = rowid;
+        waitedOut_ = false;
         rc = SQLITE_DONE;
     } else if (rc == SQLITE_DONE) {
-        rc = SQLITE_NOTFOUND;  // removed by another copy of the program since the refresh
+        rc = SQLITE_NOTFOUND;  // changed or removed by another copy of the program since the refresh
     }
     sqlite3_reset(selectRow_);
     sqlite3_clear_bindings(selectRow_);
     if (rc == SQLITE_DONE) return &cachedRow_;
     if (rc != SQLITE_NOTFOUND) Fail(Operation::Read, SqlReason(rc));
     return nullptr;
+}
+
+int DataControl::BindRow(sqlite3_stmt* st, int index, size_t entry) const
+{
+    const Entry& e = entries_[entry];
+    int rc = sqlite3_bind_int64(st, index, e.rowid);
+    if (rc != SQLITE_OK) return rc;
+    if (e.null()) return sqlite3_bind_null(st, index + 1);
+    const std::string_view name = NameAt(entry);
+    return sqlite3_bind_text64(st, index + 1, name.data(), name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 std::optional<FieldValue> DataControl::Read(int column)
@@ -470,8 +527,8 @@ bool DataControl::CanWrite(Operation op, bool onCurrentRow)
         Fail(op, "the database file could not be opened");
         return false;
     }
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        Fail(op, "the file is read-only");
+    if (const std::string readOnly = ReadOnlyReason(); !readOnly.empty()) {
+        Fail(op, readOnly);
         return false;
     }
     if (onCurrentRow && !HasCurrentRow()) {
@@ -496,7 +553,7 @@ bool DataControl::Edit()
     if (!CanWrite(Operation::Save, true)) return false;
     const auto* row = FetchRow(pos_);
     if (!row) {
-        Fail(Operation::Save, "it was removed by another copy of the program");
+        Fail(Operation::Save, kChangedElsewhere);
         return false;
     }
     pending_ = Pending::Editing;
@@ -564,15 +621,17 @@ bool DataControl::StorePending(std::string& reason)
         if (dirty_[i]) sql += (sql.empty() ? "" : ", ") + Quoted(table_->columns[i].name) + " = ?";
     }
     if (sql.empty()) return true;
-    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + " WHERE rowid = ?";
+    int index = 1;
+    for (size_t i = 0; i < buffer_.size(); ++i) index += dirty_[i] ? 1 : 0;
+    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + SameRow(*table_, index);
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
-    int index = 1;
+    index = 1;
     for (size_t i = 0; i < buffer_.size() && rc == SQLITE_OK; ++i) {
         if (dirty_[i]) rc = Bind(st, index++, buffer_[i]);
     }
     const int64_t rowid = entries_[pos_].rowid;
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, index, rowid);
+    if (rc == SQLITE_OK) rc = BindRow(st, index, pos_);
     if (rc == SQLITE_OK) rc = Run(st);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
@@ -580,7 +639,7 @@ bool DataControl::StorePending(std::string& reason)
         return false;
     }
     if (sqlite3_changes64(db_) != 1) {
-        reason = "it was removed by another copy of the program";
+        reason = kChangedElsewhere;
         return false;
     }
     if (dirty_[0]) {
@@ -602,8 +661,10 @@ bool DataControl::Update()
         return false;
     }
     std::string reason;
+    StartOperation();
     const bool stored = StorePending(reason);
     CancelPending();
+    if (stored) waitedOut_ = false;
     if (!stored) Fail(Operation::Save, reason);
     return stored;
 }
@@ -612,14 +673,21 @@ bool DataControl::Delete()
 {
     if (!CanWrite(Operation::Delete, true)) return false;
     const int64_t rowid = entries_[pos_].rowid;
-    sqlite3_bind_int64(delete_, 1, rowid);
-    const int rc = Run(delete_);
+    StartOperation();
+    int rc = BindRow(delete_, 1, pos_);
+    if (rc == SQLITE_OK) rc = Run(delete_);
+    sqlite3_clear_bindings(delete_);
     if (rc != SQLITE_DONE) {
         Fail(Operation::Delete, SqlReason(rc));
         return false;
     }
+    if (sqlite3_changes64(db_) != 1) {
+        Fail(Operation::Delete, kChangedElsewhere);
+        return false;
+    }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos_));
     onDeleted_ = true;
+    waitedOut_ = false;
     if (cachedRowid_ == rowid) cachedRowid_ = -1;
     return true;
 }

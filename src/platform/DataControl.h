@@ -1,5 +1,5 @@
 // The data control of the chemical and environment dialogs: a record set over one table of an
-// SQLite database file. Refresh reads the row identities and names of the whole table once and
+// SQLite database file, the table described by the caller's TableDef. Refresh reads the row identities and names of the whole table once and
 // serves later refreshes from them for as long as the file is unchanged (the engine's data
 // version and the file's identity tell); the other columns of a row are read when asked for.
 // Failures never throw: the record set is then empty and the error report hook is told, once
@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -26,8 +27,12 @@ public:
     // Without one, reports go to the standard error stream.
     using ErrorReport = std::function<void(const std::string& title, const std::string& text)>;
     static void SetErrorReport(ErrorReport report);
+    // The same, giving back the report it replaced, so that a caller can take the reports of
+    // one operation into a message of its own and then put the report back.
+    static ErrorReport ExchangeErrorReport(ErrorReport report);
 
-    // How long a statement waits for another running copy of the program to release the file.
+    // How long an operation (a refresh, a read, a save, a delete) waits in all for another
+    // running copy of the program to release the file, however many statements it runs.
     static constexpr int kDefaultBusyTimeoutMs = 1500;
 
     DataControl();
@@ -41,7 +46,7 @@ public:
     long TableReads() const { return tableReads_; }
 
     void SetDatabaseName(const std::string& path) override;
-    void SetRecordSource(const std::string& table) override;
+    void SetRecordSource(const TableDef& table) override;
     void Refresh() override;
     void MoveFirst() override;
     void MoveNext() override;
@@ -57,12 +62,9 @@ public:
     bool Update() override;
     bool Delete() override;
 
-    // The known table of a record-source name (compared ignoring case); nullptr for any other.
-    static const TableDef* FindTable(std::string_view table);
-
     // Creates a new database file holding the empty table `table`; false, with the reason in
     // `error`, when the file exists already or cannot be made.
-    static bool CreateDatabase(const std::string& path, std::string_view table, std::string& error);
+    static bool CreateDatabase(const std::string& path, const TableDef& table, std::string& error);
 
 private:
     struct FileStamp {
@@ -84,16 +86,23 @@ private:
     enum class Pending { None, Adding, Editing };
     enum class Operation { Read, Save, Delete };
 
+    // Starts the one wait the next statements share; `wait` false lets them give up at once.
+    void StartOperation(bool wait = true);
+    static int OnBusy(void* self, int count);
     bool Open(std::string& reason);
     void Close();
     bool LoadRows(std::string& reason);
     void ClearRows();
     bool StatFile(FileStamp& stamp, std::string& reason) const;
     const std::vector<FieldValue>* FetchRow(size_t index);
+    // Binds the rowid and the name of the row as read, at `index` and the one after.
+    int BindRow(sqlite3_stmt* st, int index, size_t entry) const;
     const TableDef* Def() const;
     std::string Noun() const;
     void CancelPending();
     bool CanWrite(Operation op, bool onCurrentRow);
+    // Why changes cannot be saved (the file or its folder is read-only); empty when they can.
+    std::string ReadOnlyReason() const;
     bool StorePending(std::string& reason);
     std::string SqlReason(int rc) const;
     void Fail(Operation op, const std::string& reason);
@@ -102,11 +111,13 @@ private:
     Entry StoreName(int64_t rowid, const char* name, size_t length, bool null);
 
     std::string path_;
-    std::string source_;
+    const TableDef* source_ = nullptr;
     std::string openPath_;
     const TableDef* table_ = nullptr;
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+    std::chrono::steady_clock::time_point deadline_{};
+    bool waitedOut_ = false;  // the last wait ran out: the file is held by another copy
     std::vector<sqlite3_stmt*> statements_;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -23,6 +23,10 @@ class FormWindow : public QDialog {
 public:
     explicit FormWindow(FormBase* form) : form_(form) {}
     FormBase* form_;
+    void AccessKey(int qtKey)
+    {
+        if (form_) form_->AccessKeyPressed(qtKey);
+    }
     bool frameless_ = false;
 
 protected:
@@ -38,6 +42,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QDialog::paintEvent(event);
+        if (form_ && !form_->picture_.IsEmpty()) {
+            QPainter p(this);
+            form_->picture_.Draw(p, QRect(QPoint(0, 0), form_->picture_.Size()));
+        }
         if (!frameless_) return;
         // A window without a title bar still shows its dialog edge.
         QPainter p(this);
@@ -80,6 +88,34 @@ private:
     std::unique_ptr<FormBase> form_;
 };
 
+// Sees every key press of the program first: Alt with a letter or digit goes to the access keys
+// of the form whose window has the focus, and no further (a text box would type the letter).
+class AccessKeys : public QObject {
+public:
+    static void Install()
+    {
+        static AccessKeys* filter = nullptr;
+        if (filter || !QCoreApplication::instance()) return;
+        filter = new AccessKeys;
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const int k = key->key();
+        const bool letter = (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
+        if (modifiers != Qt::AltModifier || !letter || !watched->isWidgetType()) return false;
+        auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
+        if (!window || !window->form_) return false;
+        window->AccessKey(k);
+        return true;
+    }
+};
+
 bool IsRegistered(const FormBase* form)
 {
     for (const auto& entry : Loaded())
@@ -120,6 +156,7 @@ void Adopt(std::type_index type, std::unique_ptr<FormBase> form)
 FormBase::FormBase(std::string name, int width, int height)
     : name_(std::move(name)), window_(new FormWindow(this)), backColor_(vbButtonFace), width_(width), height_(height)
 {
+    AccessKeys::Install();
     window_->setFont(ToQFont(Font{}));
     window_->setAutoFillBackground(true);
     SetBackColor(backColor_);
@@ -166,6 +203,12 @@ void FormBase::SetIcon(const Picture& icon)
 {
     icon_ = icon;
     window_->setWindowIcon(icon.Icon());
+}
+
+void FormBase::SetPicture(const Picture& picture)
+{
+    picture_ = picture;
+    window_->update();
 }
 
 void FormBase::SetBackColor(OleColor colour)
@@ -275,18 +318,23 @@ void FormBase::Show(ShowStyle style)
     ActivateForm(this);
     if (!modal) return;
 
+    // A form unloaded while it is up may be deleted before this call returns (once events are
+    // processed below the level it was unloaded at): after that, nothing of it is touched.
+    const std::weak_ptr<int> alive = life_;
     if (TestSeam::Active()) {
         // No nested loop in tests: the queued script works the form, or the test does next.
         if (auto script = TestSeam::TakeModalScript(typeid(*this), name_)) {
+            const std::string name = name_;
             script();
-            if (!unloaded_ && Visible()) TestSeam::ReportProblem(name_ + " is still shown after its script");
+            if (!alive.expired() && !unloaded_ && Visible())
+                TestSeam::ReportProblem(name + " is still shown after its script");
         }
         return;
     }
     QEventLoop loop;
     modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
+    if (!alive.expired()) modalLoop_ = nullptr;
 }
 
 void FormBase::Hide()
@@ -325,10 +373,24 @@ void FormBase::EscapePressed()
 
 void FormBase::CloseBoxPressed() { EscapePressed(); }
 
-void FormBase::SendKey(int qtKey)
+void FormBase::AccessKeyPressed(int qtKey)
+{
+    if (unloaded_) return;
+    std::vector<Control*> usable;
+    for (Control* c : controls_)
+        if (c->AccessKey() == qtKey && c->Usable()) usable.push_back(c);
+    if (usable.size() == 1) {
+        usable[0]->AccessKeyPressed();
+    } else if (!usable.empty()) {
+        auto at = std::find(usable.begin(), usable.end(), active_);
+        (at == usable.end() || at + 1 == usable.end() ? usable.front() : *(at + 1))->SetFocus();
+    }
+}
+
+void FormBase::SendKey(int qtKey, int modifiers)
 {
     QWidget* target = active_ && active_->Widget()->isVisibleTo(window_) ? active_->Widget() : window_;
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers));
     QCoreApplication::sendEvent(target, &press);
 }
 
@@ -364,6 +426,13 @@ void Unload(FormBase& form)
 void UnloadAll()
 {
     while (!Loaded().empty()) Unload(*Loaded().begin()->second);
+}
+
+std::vector<FormBase*> LoadedForms()
+{
+    std::vector<FormBase*> forms;
+    for (const auto& entry : Loaded()) forms.push_back(entry.second.get());
+    return forms;
 }
 
 void FlushUnloaded()

@@ -1,6 +1,6 @@
 // The forms layer: windows over Qt Widgets with the lifetime and events the program's windows
 // are written for. Controls: Controls.h. Message boxes: MsgBox.h. Pointer and screen: Screen.h.
-// Save dialog: CommonDialog.h. Pictures: Picture.h. Tests: TestSeam.h.
+// Save dialog: CommonDialog.h. Pictures: Picture.h, PictureBox.h. Tests: TestSeam.h.
 //
 // Declaring a form: a class named as the window, derived from FormBase, with its controls as
 // members in container order (a frame before the controls inside it), each given its container
@@ -13,7 +13,7 @@
 //         Frame Frame1{*this, 240, 480, 4455, 975};
 //         TextBox txtEmission{Frame1, 2520, 360, 1575, 285};
 //         CommandButton cmdEmOK{*this, 1560, 1680, 975, 375, "O&K"};
-//         ControlArray<TextBox> txtVol;            // filled with txtVol.Add(Frame1, ...) in order
+//         ControlArray<TextBox> txtVol;            // txtVol.Add(Frame1, ...) from 0; ControlArray<X> a{1} from 1
 //     protected:
 //         void Form_Load() override;
 //     private:
@@ -40,6 +40,11 @@
 // Keys and the close box: Enter clicks the default button (or the focused button), Escape the
 // cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
 // box of the title bar does what Escape does, unless the form overrides CloseBoxPressed.
+// Access keys: Alt with the letter after "&" in a caption acts on the one usable control of the
+// form that has it, whatever its font or however its caption wraps: a command button is
+// pressed, an option button selected, a check box ticked or cleared. Disabled and hidden
+// controls ignore it; when several usable controls share the letter, the focus moves to the
+// next of them and nothing is pressed. Alt with a letter never reaches a text box.
 //
 // Tests: see TestSeam.h. WhenShownModal<frmEmis>([](frmEmis& f) { ... }) queues a script for
 // the next modal Show of frmEmis; SendKey and PressCloseBox act as the keyboard and title bar.
@@ -47,6 +52,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Picture.h"
+#include "platform/PictureBox.h"
 #include "platform/TestSeam.h"
 
 #include <functional>
@@ -86,6 +92,10 @@ public:
     void SetCaption(const std::string& caption);
     void SetIcon(const Picture& icon);
     const Picture& Icon() const { return icon_; }
+    // The background picture, drawn from the top-left corner at its own size under every
+    // control (transparent labels let it show through).
+    void SetPicture(const Picture& picture);
+    const Picture& BackPicture() const { return picture_; }
     OleColor BackColor() const { return backColor_; }
     void SetBackColor(OleColor colour);
     // The focus order of the controls named, first to last.
@@ -108,13 +118,16 @@ public:
     bool IsModal() const { return modal_; }
     bool IsUnloaded() const { return unloaded_; }
 
+    // Every control of the form, in the order they were made (declaration order).
+    const std::vector<Control*>& Controls() const { return controls_; }
     // The control that has (or last had) the focus in this form.
     Control* ActiveControl() const { return active_; }
     CommandButton* DefaultButton() const { return default_; }
     CommandButton* CancelButton() const { return cancel_; }
 
-    // What the keyboard and the title bar's close box do (also for tests).
-    void SendKey(int qtKey);
+    // What the keyboard and the title bar's close box do (also for tests). Modifiers are
+    // Qt::KeyboardModifiers as a number (Qt::AltModifier for an access key).
+    void SendKey(int qtKey, int modifiers = 0);
     void PressCloseBox();
 
 protected:
@@ -139,11 +152,13 @@ private:
     void SetActive(Control* control);
     void Discard();
     void EscapePressed();
+    void AccessKeyPressed(int qtKey);
 
     std::string name_;
     FormWindow* window_;
     std::string caption_;
     Picture icon_;
+    Picture picture_;
     OleColor backColor_;
     BorderStyle border_ = BorderStyle::FixedDialog;
     bool controlBox_ = false;
@@ -159,6 +174,8 @@ private:
     CommandButton* default_ = nullptr;
     CommandButton* cancel_ = nullptr;
     std::vector<Timer*> timers_;
+    std::vector<Control*> controls_;  // in the order they were made
+    std::shared_ptr<int> life_ = std::make_shared<int>();  // gone with the form, for Show to see
 };
 
 namespace FormsDetail {
@@ -193,6 +210,8 @@ void Unload()
 
 // Unloads every loaded form.
 void UnloadAll();
+// The loaded forms, in no particular order.
+std::vector<FormBase*> LoadedForms();
 // Deletes the unloaded forms now; only where no form code is running (end of program, tests).
 void FlushUnloaded();
 

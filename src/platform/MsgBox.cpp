@@ -1,5 +1,6 @@
 #include "platform/MsgBox.h"
 
+#include "platform/DataControl.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "platform/TestSeam.h"
@@ -40,4 +41,9 @@ int MsgBox(const std::string& text, int style, const std::string& title)
     box.exec();
     if (hourglass) Screen::Hourglass();
     return cancel && box.clickedButton() == static_cast<QAbstractButton*>(cancel) ? vbCancel : vbOK;
+}
+
+void ReportDatabaseFailuresInMessageBoxes()
+{
+    DataControl::SetErrorReport([](const std::string& title, const std::string& text) { MsgBox(text, 48, title); });
 }

@@ -9,3 +9,7 @@ constexpr int vbOK = 1;
 constexpr int vbCancel = 2;
 
 int MsgBox(const std::string& text, int style, const std::string& title);
+
+// Routes every failure the databases report to the user as an exclamation message box with
+// the database's title (the program's start-up, and the window tests, install it).
+void ReportDatabaseFailuresInMessageBoxes();

@@ -8,13 +8,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-namespace {
-
-// Larger files are not help documents; reading them would only stall the window.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
-}  // namespace
-
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);

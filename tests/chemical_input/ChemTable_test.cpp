@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/DeclCalcs.h"
-#include "support/MemoryRecordSet.h"
+#include "core/NumberRules.h"
+#include "support/TableFile.h"
 
 namespace {
 
@@ -25,34 +26,53 @@ TEST(ChemTable, ColumnsInTheirOrderNameFirst)
     for (const char* other : {"", "4", "1.0", " 1"}) EXPECT_TRUE(ChemTable::TypeColumns(other).empty()) << other;
 }
 
+// The columns of the current row that hold a value.
+std::vector<std::string> StoredColumns(RecordSet& rs)
+{
+    std::vector<std::string> stored;
+    for (size_t i = 0; i < ChemTable::kTable.columns.size(); ++i) {
+        if (!rs.Fields(static_cast<int>(i)).IsNull()) stored.emplace_back(ChemTable::kTable.columns[i].name);
+    }
+    return stored;
+}
+
 TEST(ChemTable, WriteRowWritesTheTypesOwnColumnsAndStopsAtARefusal)
 {
-    MemoryRecordSet rs(ChemTable::kTable);
+    TableFile file(ChemTable::kTable);
+    DataControl& rs = file.rs;
     ASSERT_TRUE(rs.AddNew());
     ChemRecord r = Benzene();
     r.Type2[0] = "0.2";  // another type's value is not written
     ASSERT_TRUE(ChemTable::WriteRow(rs, r));
-    EXPECT_EQ(rs.written, (std::vector<std::string>{"ChemName", "Type", "MW", "PropertyTemp", "S", "VP", "MP", "LogKow"}));
-    EXPECT_EQ(rs.updates, 1);
 
     ChemRecord bad = Benzene();
+    bad.ChemName = "Bad";
     bad.MW = "78,11";
     ASSERT_TRUE(rs.AddNew());
     EXPECT_FALSE(ChemTable::WriteRow(rs, bad));
-    EXPECT_EQ(rs.written, (std::vector<std::string>{"ChemName", "Type"}));
-    EXPECT_EQ(rs.updates, 1);  // nothing more stored
-    EXPECT_EQ(rs.rows.size(), 1u);
+    ASSERT_EQ(file.reports.size(), 1u);  // the refused value, told once; nothing stored
+    EXPECT_NE(file.reports[0].find("\"78,11\" for MW"), std::string::npos) << file.reports[0];
 
     ChemRecord odd = Benzene();
+    odd.ChemName = "Odd";
     odd.Type = "7";  // a type text of no type writes no type column
     ASSERT_TRUE(rs.AddNew());
     ASSERT_TRUE(ChemTable::WriteRow(rs, odd));
-    EXPECT_EQ(rs.written, (std::vector<std::string>{"ChemName", "Type", "MW", "PropertyTemp"}));
+
+    DataControl stored;
+    file.OpenOther(stored);
+    EXPECT_EQ(ListNames(stored).Strings(), (std::vector<std::string>{"Benzene", "Odd"}));
+    EXPECT_EQ(StoredColumns(stored),
+              (std::vector<std::string>{"ChemName", "Type", "MW", "PropertyTemp", "S", "VP", "MP", "LogKow"}));
+    stored.MoveNext();
+    EXPECT_EQ(StoredColumns(stored), (std::vector<std::string>{"ChemName", "Type", "MW", "PropertyTemp"}));
+    EXPECT_EQ(file.reports.size(), 1u);
 }
 
 TEST(ChemTable, ReadRowAndSameValuesUseTheStoredNumbers)
 {
-    MemoryRecordSet rs(ChemTable::kTable);
+    TableFile file(ChemTable::kTable);
+    DataControl& rs = file.rs;
     ChemRecord out;
     EXPECT_FALSE(ChemTable::ReadRow(rs, out));  // no current row
     EXPECT_TRUE(out.Type.empty());
@@ -95,7 +115,8 @@ TEST(ChemTable, TheSimulationsValuesAreStoredWithSevenDigitsAndTheTypedOnesWhole
     EXPECT_EQ(r.MW, "123.456789");
     EXPECT_EQ(r.Type1[1], "123.4568");
 
-    MemoryRecordSet rs(ChemTable::kTable);
+    TableFile file(ChemTable::kTable);
+    DataControl& rs = file.rs;
     ASSERT_TRUE(rs.AddNew());
     ASSERT_TRUE(ChemTable::WriteRow(rs, r));
     rs.Refresh();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -10,77 +11,12 @@
 #include <vector>
 
 #include "core/DeclCalcs.h"
+#include "support/ExpectedDistribution.h"
 
 using namespace DeclCalcs;
+using namespace ExpectedDistribution;
 
 namespace {
-
-// An independent single-precision computation of the distribution: every stored value a float,
-// every formula in double from those floats, written out step by step.
-struct Expected {
-    float Z[8] = {}, VZ[8] = {}, ConcMol[8] = {}, ConcG[8] = {}, ConcUgG[8] = {};
-    float AmtMol[8] = {}, AmtKg[8] = {}, AmtPct[8] = {}, DiagConc[8] = {};
-    float EmisMol = 0, VZTot = 0, Fug = 0, AmtMolTot = 0, AmtKgTot = 0, AmtPctTot = 0, FugMicro = 0;
-};
-
-Expected Distribute(const float (&z)[8], float molMass, float emisKg, const float (&vol)[8], const float (&den)[8])
-{
-    Expected e;
-    for (int i = 1; i <= 7; ++i) e.Z[i] = z[i];
-    e.EmisMol = (float)((double)emisKg * 1000.0 / (double)molMass);
-    for (int i = 1; i <= 7; ++i) {
-        e.VZ[i] = (float)((double)z[i] * (double)vol[i]);
-        e.VZTot = (float)((double)e.VZTot + (double)e.VZ[i]);
-    }
-    e.Fug = (float)((double)e.EmisMol / (double)e.VZTot);
-    for (int i = 1; i <= 7; ++i) {
-        e.ConcMol[i] = (float)((double)e.Fug * (double)z[i]);
-        e.AmtMol[i] = (float)((double)e.ConcMol[i] * (double)vol[i]);
-        e.AmtPct[i] = (float)((double)e.AmtMol[i] * 100.0 / (double)e.EmisMol);
-        e.ConcG[i] = (float)((double)molMass * (double)e.ConcMol[i]);
-        e.ConcUgG[i] = (float)((double)e.ConcG[i] * 1000.0 / (double)den[i]);
-        e.AmtKg[i] = (float)((double)molMass * (double)e.AmtMol[i] / 1000.0);
-    }
-    for (int i = 1; i <= 7; ++i) e.AmtMolTot = (float)((double)e.AmtMolTot + (double)e.AmtMol[i]);
-    e.AmtKgTot = (float)((double)e.AmtMolTot * (double)molMass / 1000.0);
-    for (int i = 1; i <= 7; ++i) e.AmtPctTot = (float)((double)e.AmtPctTot + (double)e.AmtPct[i]);
-    e.DiagConc[1] = (float)(1e9 * (double)e.ConcG[1]);
-    e.DiagConc[2] = (float)(1e6 * (double)e.ConcG[2]);
-    for (int i = 3; i <= 6; ++i) e.DiagConc[i] = (float)((double)e.ConcUgG[i] * 1000.0);
-    e.DiagConc[7] = (float)((1e9 * (double)molMass) *
-                            ((double)e.ConcMol[7] * (double)vol[7] / (double)vol[1]));
-    e.FugMicro = (float)((double)e.Fug * 1e6);
-    return e;
-}
-
-// Compares bit for bit; EXPECT_EQ on floats would let -0 equal 0.
-void ExpectSameBits(float actual, float expected, const char* what, int i = 0)
-{
-    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(float)), 0)
-        << what << "(" << i << "): " << actual << " vs " << expected;
-}
-
-void ExpectResultsAre(const Expected& e)
-{
-    for (int i = 1; i <= 7; ++i) {
-        ExpectSameBits(Z[i], e.Z[i], "Z", i);
-        ExpectSameBits(VZ[i], e.VZ[i], "VZ", i);
-        ExpectSameBits(ConcMol[i], e.ConcMol[i], "ConcMol", i);
-        ExpectSameBits(ConcG[i], e.ConcG[i], "ConcG", i);
-        ExpectSameBits(ConcUgG[i], e.ConcUgG[i], "ConcUgG", i);
-        ExpectSameBits(AmtMol[i], e.AmtMol[i], "AmtMol", i);
-        ExpectSameBits(AmtKg[i], e.AmtKg[i], "AmtKg", i);
-        ExpectSameBits(AmtPct[i], e.AmtPct[i], "AmtPct", i);
-        ExpectSameBits(DiagConc[i], e.DiagConc[i], "DiagConc", i);
-    }
-    ExpectSameBits(EmisMol, e.EmisMol, "EmisMol");
-    ExpectSameBits(VZTot, e.VZTot, "VZTot");
-    ExpectSameBits(Fug, e.Fug, "Fug");
-    ExpectSameBits(AmtMolTot, e.AmtMolTot, "AmtMolTot");
-    ExpectSameBits(AmtKgTot, e.AmtKgTot, "AmtKgTot");
-    ExpectSameBits(AmtPctTot, e.AmtPctTot, "AmtPctTot");
-    ExpectSameBits(FugMicro, e.FugMicro, "FugMicro");
-}
 
 void ExpectNearRel(double actual, double expected, const char* what)
 {
@@ -171,23 +107,8 @@ protected:
     // Type 1 Z values computed independently, with the derived properties checked on the way.
     static Expected ExpectedType1()
     {
-        const float solMol = (float)((double)WatSol / (double)MolMass);
-        const float hlc = (float)((double)VP / (double)solMol);
-        const float kow = (float)std::pow(10.0, (double)LogKow);
-        const float koc = (float)((double)kow * 0.41);
-        const float kfw = (float)((double)Lipid * (double)kow);
-        const float tk = (float)((double)DataTemp + 273.15);
-        const float mpk = (float)((double)MP + 273.15);
-        const float den1 = (float)(2938.425 / 8.314 / (double)tk);
-        const float fr = MP > DataTemp ? (float)std::exp((1.0 - (double)mpk / (double)tk) * 6.79) : 1.0f;
-        const float vpSub = (float)((double)VP / (double)fr);
-        float z[8] = {};
-        z[1] = (float)(1.0 / 8.314 / (double)tk);
-        z[2] = (float)(1.0 / (double)hlc);
-        for (int i = 3; i <= 5; ++i)
-            z[i] = (float)((double)z[2] * (double)Den[i] * (double)OC[i] * (double)koc / 1000.0);
-        z[6] = (float)((double)kfw * (double)z[2]);
-        z[7] = (float)((double)z[1] * 6000000.0 / (double)vpSub);
+        const Type1 t = Type1Z(MolMass, DataTemp, WatSol, VP, MP, LogKow, Den, OC, Lipid);
+        const auto& [solMol, hlc, kow, koc, kfw, tk, mpk, den1, fr, vpSub, z] = t;
 
         ExpectSameBits(SolMol, solMol, "SolMol");
         ExpectSameBits(HLC, hlc, "HLC");
@@ -288,14 +209,8 @@ TEST_F(Calculation, Type2RelativeToWater)
         CalcDistribution();
         ASSERT_EQ(CalcFailReason, "");
 
-        float z[8] = {};
-        z[2] = 1;
-        z[1] = (float)((double)Kaw * 1.0);
-        z[3] = (float)((double)Ksoil_wat * (double)Den[3] / 1000.0);
-        z[4] = (float)((double)Ksed_wat * (double)Den[4] / 1000.0);
-        z[5] = (float)((double)Kpart_wat * (double)Den[5] / 1000.0);
-        z[6] = (float)((double)BCF_Fish * (double)Den[6] / 1000.0);
-        z[7] = Kaer_wat;
+        const Type2Z t2(Kaw, Ksoil_wat, Ksed_wat, Kpart_wat, BCF_Fish, Kaer_wat, Den);
+        const float(&z)[8] = t2.z;
         float den[8];
         for (int i = 0; i < 8; ++i) den[i] = Den[i];
         ExpectResultsAre(Distribute(z, MolMass, EmisKg, Vol, den));
@@ -318,10 +233,9 @@ TEST_F(Calculation, Type3RelativeToAir)
     CalcDistribution();
     ASSERT_EQ(CalcFailReason, "");
 
-    float z[8] = {};
-    z[1] = (float)(1.0 / 8.314 / (double)TempK);
     const float k[8] = {0, 1, Kwat_air, Ksoil_air, Ksed_air, Kpart_air, KFish_air, Kaer_air};
-    for (int i = 2; i <= 7; ++i) z[i] = (float)((double)k[i] * (double)z[1]);
+    const Type3Z t3(TempK, k);
+    const float(&z)[8] = t3.z;
     float den[8];
     for (int i = 0; i < 8; ++i) den[i] = Den[i];
     ExpectResultsAre(Distribute(z, MolMass, EmisKg, Vol, den));
@@ -408,6 +322,101 @@ TEST_F(Calculation, RejectedInputsGiveAReasonAndLeaveEverythingAsItWas)
         EXPECT_NE(CalcFailReason.find(c.reasonMentions), std::string::npos) << CalcFailReason;
         EXPECT_TRUE(WrittenState() == before);
     }
+}
+
+// Benzene in an evaluative environment at the edges the dialogs accept: each either gives the
+// independent computation bit for bit with shares adding up to 100 %, or is refused with every
+// variable as it was.
+TEST_F(Calculation, EdgeInputsAreComputedExactlyOrRefused)
+{
+    const char* const precision = "too small or too large for the precision";
+    const char* const range = "beyond the range";
+    const auto allVolumes = [](float v) {
+        for (int i = 1; i <= 7; ++i) Vol[i] = v;
+    };
+    const std::vector<Rejection> cases = {
+        {"emission 3e-38 kg: fugacity 0", [] { EmisKg = 3e-38f; }, precision},
+        {"emission 3e-32 kg: air share 109 %", [] { EmisKg = 3e-32f; }, precision},
+        {"emission 3e-29 kg: subnormal fugacity", [] { EmisKg = 3e-29f; }, precision},
+        {"emission 1e-26 kg", [] { EmisKg = 1e-26f; }, nullptr},
+        {"emission 1e30 kg", [] { EmisKg = 1e30f; }, nullptr},
+        {"emission 3e38 kg", [] { EmisKg = 3e38f; }, range},
+        {"volumes 3e-38", [=] { allVolumes(3e-38f); }, range},
+        {"volumes 3e38", [=] { allVolumes(3e38f); }, nullptr},
+        {"air volume 3e-38", [] { Vol[1] = 3e-38f; }, range},
+        {"air volume 3e38", [] { Vol[1] = 3e38f; }, nullptr},
+        {"aerosol volume 3e-38", [] { Vol[7] = 3e-38f; }, nullptr},
+        {"aerosol volume 3e38", [] { Vol[7] = 3e38f; }, nullptr},
+        {"log Kow -3", [] { LogKow = -3; }, nullptr},
+        {"log Kow 12", [] { LogKow = 12; }, nullptr},
+        {"log Kow -3, emission 3e-38 kg", [] { LogKow = -3; EmisKg = 3e-38f; }, precision},
+        {"log Kow 12, volumes 3e38", [=] { LogKow = 12; allVolumes(3e38f); }, range},
+        {"log Kow 12, volumes 1e20", [=] { LogKow = 12; allVolumes(1e20f); }, nullptr},
+        {"melting point 3000 degrees above", [] { MP = 3025; }, nullptr},
+        {"melting point 5000 degrees above", [] { MP = 5025; }, "fugacity ratio"},
+        {"type 2, emission 3e-38 kg", [] { SetType2(0.2f); EmisKg = 3e-38f; }, precision},
+        {"type 3, emission 3e-38 kg", [] { SetType3(); EmisKg = 3e-38f; }, precision},
+    };
+    for (const Rejection& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SetType1(78.11f, 25, 1780, 12700, 5.5f, 2.13f);
+        c.spoil();
+        Fug = 9.0f;
+        const std::vector<unsigned char> before = WrittenState();
+        CalcDistribution();
+        if (c.reasonMentions) {
+            EXPECT_NE(CalcFailReason.find(c.reasonMentions), std::string::npos) << CalcFailReason;
+            EXPECT_TRUE(WrittenState() == before);
+            continue;
+        }
+        ASSERT_EQ(CalcFailReason, "");
+        EXPECT_NEAR(AmtPctTot, 100.0f, kShareTolerance);
+        EXPECT_TRUE(std::isnormal(Fug)) << Fug;
+        if (ChemType == 1) ExpectResultsAre(ExpectedType1());
+    }
+}
+
+// Random mixtures of extreme accepted inputs: whatever is shown has shares that add up to 100 %
+// and the chemical somewhere.
+TEST_F(Calculation, NoExtremeMixtureIsShownWithSharesThatDoNotAddUp)
+{
+    uint64_t state = 12345;
+    const auto pick = [&](std::initializer_list<float> values) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return values.begin()[(state >> 33) % values.size()];
+    };
+    int shown = 0, refused = 0;
+    for (int n = 0; n < 20000; ++n) {
+        SetUp();
+        const float type = pick({1, 2, 3});
+        if (type == 1) SetType1(78.11f, 25, 1780, 12700, 5.5f, 2.13f);
+        if (type == 2) SetType2(pick({0, 1e-30f, 0.2f, 1e30f}));
+        if (type == 3) SetType3();
+        MolMass = pick({1e-30f, 78.11f, 1e30f});
+        WatSol = pick({1e-30f, 1780, 1e30f});
+        VP = pick({1e-30f, 12700, 1e30f});
+        LogKow = pick({-3, 2.13f, 12});
+        MP = pick({5.5f, 1000, 5025});
+        EmisKg = pick({3e-38f, 3e-32f, 1e-20f, 100000, 1e30f, 3e38f});
+        for (int i = 1; i <= 7; ++i) Vol[i] = pick({3e-38f, 1e-10f, Vol[i], 1e30f, 3e38f});
+        CalcDistribution();
+        if (!CalcFailReason.empty()) {
+            ++refused;
+            continue;
+        }
+        ++shown;
+        ASSERT_NEAR(AmtPctTot, 100.0f, kShareTolerance) << "case " << n;
+        ASSERT_TRUE(std::isnormal(Fug)) << "case " << n;
+        bool somewhere = false;
+        for (int i = 1; i <= 7; ++i) {
+            ASSERT_GE(AmtPct[i], 0.0f) << "case " << n;
+            somewhere = somewhere || ConcMol[i] > 0;
+        }
+        ASSERT_TRUE(somewhere) << "case " << n;
+    }
+    EXPECT_GT(shown, 1000);
+    EXPECT_GT(refused, 1000);
 }
 
 TEST_F(Calculation, SuccessAfterAFailureClearsTheReason)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -145,6 +148,35 @@ TEST(FormatNum, RangeBoundariesAndRounding)
         {16777216.0f, "1.68E+07"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNum(c.value), c.text) << c.text;
+}
+
+// A subnormal float reads back from a form far shorter than its value ("1E-45" for 1.4E-45), so
+// its shown digits come from the value itself.
+TEST(FormatNum, SubnormalsAreCorrectlyRounded)
+{
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float largestSubnormal = Below(std::numeric_limits<float>::min());
+    const std::vector<FloatCase> cases = {
+        {tiny, "1.40E-45"},
+        {2 * tiny, "2.80E-45"},
+        {3 * tiny, "4.20E-45"},
+        {7 * tiny, "9.81E-45"},
+        {39 * tiny, "5.47E-44"},
+        {largestSubnormal, "1.18E-38"},
+        {std::numeric_limits<float>::min(), "1.18E-38"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatNum(c.value), c.text) << c.text;
+
+    // Every shown mantissa lies within half a unit of its last digit of the value (a little more
+    // for the rounding of the 7-digit form first), across the subnormal range.
+    for (uint32_t bits = 1; bits < (1u << 23); bits += bits < 4096 ? 1 : 997) {
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        const std::string text = FormatNum(x);
+        const double shown = std::strtod(text.c_str(), nullptr);
+        const double unit = std::pow(10.0, std::floor(std::log10(shown)) - 2);
+        ASSERT_LE(std::fabs(shown - x), 0.5001 * unit) << text << " for " << bits << " x denorm_min";
+    }
 }
 
 struct TextCase {

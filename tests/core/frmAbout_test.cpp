@@ -16,8 +16,9 @@ TEST_F(AboutTest, ShowsTheMakerLineAndVersionOnTwoLinesAndCitesOnlyOurOwnDocumen
     EXPECT_EQ(f.Label7.Caption(), DeclCalcs::MakerLine + "\r\n" + "Version 3.00");
     EXPECT_NE(DeclCalcs::MakerLine.find("the Partivo maintainers"), std::string::npos);
     EXPECT_EQ(f.Label3.Caption(), "Fugacity-Based\r\nEnvironmental Equilibrium Partitioning\r\nModel");
-    EXPECT_EQ(f.Label4.Caption().rfind("Based on the following document:\r\n", 0), 0u);
-    EXPECT_NE(f.Label4.Caption().find("CalcsPartivo.rtf"), std::string::npos);
+    EXPECT_EQ(f.Label4.Caption(),
+              "Based on the following publication:\r\nPartivo maintainers, 2026. Partivo Calculations\r\n"
+              "Fugacity capacities, fugacity and amounts; edition 3.00\r\nSupplied with the program as CalcsPartivo.rtf");
     EXPECT_NE(f.Label5.Caption().find("the Partivo maintainers"), std::string::npos);
     EXPECT_FALSE(f.Image1.Picture().IsEmpty());
     EXPECT_TRUE(f.Command1.HasFocus());

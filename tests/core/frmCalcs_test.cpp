@@ -69,6 +69,7 @@ TEST_F(CalcsTest, PrintsTheSelectionOnlyOrTheWholeDocumentAndSaysWhereItWent)
     QTextCursor part = f.RichTextBox1->document()->find(kSelected);
     ASSERT_FALSE(part.isNull());
     f.RichTextBox1->setTextCursor(part);
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     f.cmdPrint.Press();
     QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(kSelected)) << text.toStdString();
@@ -80,6 +81,7 @@ TEST_F(CalcsTest, PrintsTheSelectionOnlyOrTheWholeDocumentAndSaysWhereItWent)
 
     f.RichTextBox1->moveCursor(QTextCursor::Start);  // nothing selected
     ASSERT_TRUE(QFile::remove(pdf));
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     f.cmdPrint.Press();
     text = PdfText(pdf);
     EXPECT_TRUE(text.contains(kFirstPhrase));
@@ -98,6 +100,7 @@ TEST_F(CalcsTest, APrintoutThatCannotBeWrittenIsReportedNotPassedOver)
     blocker.close();
     Printer::Shared().SetOutputFile(dir_.filePath("not-a-folder/calcs.pdf"));
 
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     f.cmdPrint.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
@@ -110,6 +113,7 @@ TEST_F(CalcsTest, WithoutAPrinterThePrintoutBecomesAPdfFileAndTheUserIsToldWhere
     frmCalcs& f = OpenCalcs();
     Printer::Shared().SetFallbackFolder(dir_.path());
 
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     f.cmdPrint.Press();
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     const std::string told = TestSeam::MsgBoxes()[0].text;

@@ -58,6 +58,7 @@ TEST_F(EmissionDialogTest, EachRejectedEntryIsToldHighlightedAndFocused)
         SCOPED_TRACE(c.entry);
         TestSeam::ClearMsgBoxes();
         dialog.txtEmission.Type(c.entry);
+        TestSeam::QueueMsgBoxAnswer(vbOK);
         ASSERT_TRUE(dialog.cmdEmOK.Press());
 
         ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
@@ -147,6 +148,7 @@ TEST_F(EmissionDialogTest, CancelAfterARejectionKeepsTheOldAmountAndTheErrorFlag
 {
     frmEmis& dialog = Open();
     dialog.txtEmission.Type("abc");
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     dialog.cmdEmOK.Press();
     ASSERT_TRUE(dialog.cmdCanc.Press());
     EXPECT_TRUE(DeclCalcs::ErrFound);

@@ -9,8 +9,10 @@
 #include "core/frmEmis.h"
 #include "core/frmHelp3.h"
 #include "core/frmUseID.h"
+#include "platform/RichTextBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -227,16 +229,28 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
     ASSERT_TRUE(folder.isValid());
     // The document's name taken by a folder cannot be read as a file.
     ASSERT_TRUE(QDir(folder.path()).mkpath("HelpFile/Emis.rtf"));
+    // A document too large to lay out in about a second (empty table rows, the costliest kind).
+    {
+        QFile big(folder.path() + "/HelpFile/ENVDB_OP.rtf");
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        while (rtf.size() <= RichTextBox::kMaxFileBytes) rtf += "\\trowd\\cellx1000\\intbl\\cell\\row";
+        big.write(rtf + "}");
+    }
     DeclCalcs::ProgramFolder = ToStdString(folder.path());
 
+    const char* const missing = " is missing or cannot be read.";
     const struct {
         const char* key;
         HelpViewer viewer;
         const char* file;
         const char* caller;
-    } cases[] = {{"CHEMPROP", HelpViewer::Help3, "/HelpFile/ChProp.rtf", "frmChemProp.Label1"},
-                 {"EMISSIONS", HelpViewer::Help2, "/HelpFile/Emis.rtf", "frmEmis.Label1"},
-                 {"DB_OP", HelpViewer::Help1, "/HelpFile/DBOps.rtf", "frmDbOpChem.Label3"}};
+        const char* notice;
+    } cases[] = {{"CHEMPROP", HelpViewer::Help3, "/HelpFile/ChProp.rtf", "frmChemProp.Label1", missing},
+                 {"EMISSIONS", HelpViewer::Help2, "/HelpFile/Emis.rtf", "frmEmis.Label1", missing},
+                 {"DB_OP", HelpViewer::Help1, "/HelpFile/DBOps.rtf", "frmDbOpChem.Label3", missing},
+                 {"ENVDB_OP", HelpViewer::Help1, "/HelpFile/ENVDB_OP.rtf", "frmDbOpEnv.Label23",
+                  " is too large to show."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Label& strip = Callers().at(c.caller)();
@@ -246,13 +260,52 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
 
         EXPECT_FALSE(v.title->Caption().empty());
         const QString text = v.box->toPlainText();
-        EXPECT_EQ(text, "The document " + folder.path() + c.file + " is missing or cannot be read.");
+        EXPECT_EQ(text, "The document " + folder.path() + c.file + c.notice);
 
         v.close->Press();
         EXPECT_EQ(strip.BackColor(), kTitleColour);
         EXPECT_EQ(DeclCalcs::HelpTopic, "");
         FlushUnloaded();
     }
+}
+
+TEST_F(HelpViewerTest, AViewerShowsAnyDocumentUnderAnyTitleOutsideTheKeyTable)
+{
+    // The record-differs dialog's documents, while another window's key and grey strip stand.
+    Label& strip = Callers().at("frmChemProp.Label1")();
+    strip.SetBackColor(kTitleGreyColour);
+    DeclCalcs::HelpTopic = "CHEMPROP";
+    const struct {
+        const char* file;
+        const char* title;
+        bool shipped;
+    } cases[] = {{"/HelpFiles/DBMessChemS.rtf", "Help - Chemical Database Message", true},
+                 {"/HelpFiles/DBMessEnvS.rtf", "Help - Environmental Database Message", true},
+                 {"/HelpFiles/NoSuch.rtf", "Help - Nothing", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        frmHelp1& help = Form<frmHelp1>();
+        help.ShowDocument(c.file, c.title);
+        help.Show(ShowStyle::Modal);
+        EXPECT_EQ(help.Label1.Caption(), c.title);
+        if (c.shipped) {
+            EXPECT_EQ(ToStdString(help.RichTextBox1->FileName()), ProgramFile(c.file));
+            EXPECT_FALSE(help.RichTextBox1->toPlainText().isEmpty());
+        } else {
+            EXPECT_EQ(ToStdString(help.RichTextBox1->toPlainText()),
+                      "The document " + ProgramFile(c.file) + " is missing or cannot be read.");
+        }
+        EXPECT_TRUE(help.Command1.HasFocus());
+        help.Command1.Press();
+        EXPECT_FALSE(IsLoaded<frmHelp1>());
+        EXPECT_EQ(strip.BackColor(), kTitleGreyColour);
+        EXPECT_EQ(DeclCalcs::HelpTopic, "CHEMPROP");
+        FlushUnloaded();
+    }
+    // Loaded afresh, the viewer goes by the key again.
+    DeclCalcs::HelpTopic = "DB_OP";
+    frmHelp1& keyed = Form<frmHelp1>();
+    EXPECT_EQ(keyed.Label1.Caption(), "Help  -  Database Addition/Change/Deletion");
 }
 
 TEST_F(HelpViewerTest, HelpButtonsOpenTheirViewerOverTheCallerWhoseStripIsGreyExactlyMeanwhile)

@@ -153,8 +153,7 @@ TEST_F(MainWindowTest, OpeningAnyInputStepDisablesTheOutputGroupUntilComputeRuns
         ExpectOutputGroup(m, false);
         // Compute stays available while an earlier step is changed.
         EXPECT_TRUE(m.cmdRunSm.Enabled());
-        if (IsLoaded<frmUseID>() && Form<frmUseID>().Visible()) Form<frmUseID>().cmdUseOK.Press();
-        if (IsLoaded<frmEmis>() && Form<frmEmis>().Visible()) Form<frmEmis>().cmdCanc.Press();
+        CloseDialogs();
         ExpectOutputGroup(m, false);
     }
     ExpectMarkers(m, true, true, true, true);
@@ -165,6 +164,7 @@ TEST_F(MainWindowTest, ComputeThatTheCalculationRefusesShowsWhyAndKeepsTheOutput
     frmMain& m = ReadyToCompute();
     DeclCalcs::MolMass = 0;  // no calculation can use it
 
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     ASSERT_TRUE(m.cmdRunSm.Press());
 
     ASSERT_FALSE(DeclCalcs::CalcFailReason.empty());
@@ -179,6 +179,7 @@ TEST_F(MainWindowTest, ComputeThatTheCalculationRefusesShowsWhyAndKeepsTheOutput
     ASSERT_TRUE(m.cmdRunSm.Press());
     ExpectOutputGroup(m, true);
     DeclCalcs::MolMass = 0;
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     ASSERT_TRUE(m.cmdRunSm.Press());
     ExpectOutputGroup(m, false);
 }
@@ -345,6 +346,7 @@ TEST_F(MainWindowTest, SaveToFileReportsAFailedWriteAndKeepsTheNumber)
     const std::string path = DeclCalcs::ProgramFolder + "/no-such-folder/Sim1.csv";
 
     TestSeam::QueueSaveAnswer(path);
+    TestSeam::QueueMsgBoxAnswer(vbOK);
     ASSERT_TRUE(m.cmdFile.Press());
 
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);

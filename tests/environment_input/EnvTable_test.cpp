@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MemoryRecordSet.h"
+#include "support/TableFile.h"
 
 namespace {
 
@@ -23,25 +23,35 @@ TEST(EnvTable, ColumnsInTheirOrderNameFirst)
     }
 }
 
-TEST(EnvTable, EveryColumnIsWrittenButARefusalStoresNothing)
+TEST(EnvTable, EveryColumnIsStoredButARefusalStoresNothing)
 {
-    MemoryRecordSet rs(EnvTable::kTable);
+    TableFile file(EnvTable::kTable);
+    DataControl& rs = file.rs;
     ASSERT_TRUE(rs.AddNew());
     ASSERT_TRUE(EnvTable::WriteRow(rs, Default()));
-    EXPECT_EQ(rs.written.size(), 17u);
 
     EnvRecord bad = Default();
     bad.EnvName = "Broken";
     bad.Values[0] = "a lot";
     ASSERT_TRUE(rs.AddNew());
     EXPECT_FALSE(EnvTable::WriteRow(rs, bad));
-    EXPECT_EQ(rs.written.size(), 16u);  // the columns after the refused one were still written
-    EXPECT_EQ(rs.rows.size(), 1u);
+    ASSERT_EQ(file.reports.size(), 1u);
+    EXPECT_NE(file.reports[0].find("\"a lot\" for VolAir"), std::string::npos) << file.reports[0];
+    // A number the engine cannot hold is refused like a text.
+    bad.Values[0] = "1e999";
+    ASSERT_TRUE(rs.AddNew());
+    EXPECT_FALSE(EnvTable::WriteRow(rs, bad));
+
+    DataControl stored;
+    file.OpenOther(stored);
+    EXPECT_EQ(ListNames(stored).Strings(), std::vector<std::string>{"Default"});
+    for (size_t i = 0; i < EnvTable::kTable.columns.size(); ++i) EXPECT_FALSE(stored.Fields(static_cast<int>(i)).IsNull()) << i;
 }
 
 TEST(EnvTable, SameValuesComparesTheSixteenNumbersExactly)
 {
-    MemoryRecordSet rs(EnvTable::kTable);
+    TableFile file(EnvTable::kTable);
+    DataControl& rs = file.rs;
     EnvRecord read;
     EXPECT_FALSE(EnvTable::ReadRow(rs, read));
     ASSERT_TRUE(rs.AddNew());
@@ -61,11 +71,13 @@ TEST(EnvTable, SameValuesComparesTheSixteenNumbersExactly)
     EXPECT_TRUE(EnvTable::SameValues(rs, typed));
 }
 
-TEST(EnvTable, OnlyTheExactStandardNamesAreStandard)
+TEST(EnvTable, TheStandardNamesInAnyCaseAreStandard)
 {
-    EXPECT_TRUE(EnvTable::IsStandardName("Default"));
-    EXPECT_TRUE(EnvTable::IsStandardName("Tavix - standard environment"));
-    for (const char* n : {"default", "Default ", "Tavix - Standard environment", ""}) {
+    for (const char* n : {"Default", "default", "DEFAULT", "Tavix - standard environment",
+                          "tavix - STANDARD environment"}) {
+        EXPECT_TRUE(EnvTable::IsStandardName(n)) << n;
+    }
+    for (const char* n : {"Default ", " Default", "Defaults", "Tavix - standard", ""}) {
         EXPECT_FALSE(EnvTable::IsStandardName(n)) << n;
     }
 }

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "chemical_input/ChemTable.h"
 #include "core/NumberRules.h"
 #include "environment_input/EnvTable.h"
+#include "support/MemoryRecordSet.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -35,8 +38,8 @@ protected:
         chemPath_ = (dir_ / "PvChemDB.mdb").string();
         envPath_ = (dir_ / "PvEnv.mdb").string();
         std::string error;
-        ASSERT_TRUE(DataControl::CreateDatabase(chemPath_, "Chemicals", error)) << error;
-        ASSERT_TRUE(DataControl::CreateDatabase(envPath_, "Env", error)) << error;
+        ASSERT_TRUE(DataControl::CreateDatabase(chemPath_, ChemTable::kTable, error)) << error;
+        ASSERT_TRUE(DataControl::CreateDatabase(envPath_, EnvTable::kTable, error)) << error;
         DataControl::SetErrorReport([this](const std::string& title, const std::string& text) {
             reports_.push_back({title, text});
         });
@@ -46,7 +49,7 @@ protected:
         DataControl::SetErrorReport(nullptr);
     }
 
-    void OpenChem(DataControl& dc) { OpenTable(dc, chemPath_, "Chemicals"); }
+    void OpenChem(DataControl& dc) { OpenTable(dc, chemPath_, ChemTable::kTable); }
 
     // Adds a type-1 row with the given name and molar mass.
     void AddChem(DataControl& dc, const std::string& name, const std::string& mw = "100")
@@ -133,6 +136,126 @@ TEST_F(DataControlTest, RowsComeInTheOrderTheyWereAdded)
     dc.MoveFirst();
     EXPECT_EQ(dc.Name(), "Toluene");
     EXPECT_TRUE(reports_.empty());
+}
+
+// The record set in memory that some table tests use behaves as this one where they differed.
+TEST_F(DataControlTest, TheRecordSetInMemoryDeletesAndRefusesAsTheRealOne)
+{
+    DataControl real;
+    OpenChem(real);
+    MemoryRecordSet memory(ChemTable::kTable);
+    for (RecordSet* rs : std::initializer_list<RecordSet*>{&real, &memory}) {
+        SCOPED_TRACE(rs == &real ? "real" : "memory");
+        for (const char* n : {"A", "B", "C"}) {
+            ASSERT_TRUE(rs->AddNew() && rs->Fields(0).SetText(n) && rs->Update());
+        }
+        ASSERT_TRUE(rs->AddNew());
+        EXPECT_FALSE(rs->Fields("MW").SetText("1e999"));
+        EXPECT_FALSE(rs->Update());
+        rs->Refresh();
+        ASSERT_TRUE(WalkToExact(*rs, "A"));
+        ASSERT_TRUE(rs->Delete());
+        EXPECT_FALSE(rs->HasCurrentRow());
+        EXPECT_FALSE(rs->Delete());
+        rs->MoveNext();
+        EXPECT_EQ(rs->Name(), "B");
+        EXPECT_EQ(ListNames(*rs).Strings(), (std::vector<std::string>{"B", "C"}));
+    }
+}
+
+TEST_F(DataControlTest, DeletingARowAnotherCopyRemovedIsRefusedAndReported)
+{
+    DataControl dc;
+    OpenChem(dc);
+    for (const char* n : {"Toluene", "Benzene"}) AddChem(dc, n);
+    dc.Refresh();
+    Sql(chemPath_, "DELETE FROM Chemicals WHERE ChemName = 'Benzene'");
+    ASSERT_TRUE(WalkToExact(dc, "Benzene"));  // still in the list read before
+    EXPECT_FALSE(dc.Delete());
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].text.find("was not deleted"), std::string::npos);
+    EXPECT_NE(reports_[0].text.find("changed or deleted by another user"), std::string::npos) << reports_[0].text;
+    EXPECT_EQ(Names(), std::vector<std::string>{"Toluene"});
+}
+
+// Copy A stands on the last row; copy B deletes it and adds another chemical, which the engine
+// stores under the same rowid. A's save, delete or read must not reach B's row.
+TEST_F(DataControlTest, ARowReplacedByAnotherUserUnderItsRowidIsNotTouched)
+{
+    const std::string last = "Naphthalene (type 3)";
+    enum class Step { EditThenReplace, ReplaceThenEdit, Delete, Read };
+    for (const Step step : {Step::EditThenReplace, Step::ReplaceThenEdit, Step::Delete, Step::Read}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fs::remove(chemPath_);
+        std::string error;
+        ASSERT_TRUE(DataControl::CreateDatabase(chemPath_, ChemTable::kTable, error)) << error;
+        reports_.clear();
+        DataControl a;
+        OpenChem(a);
+        AddChem(a, "Benzene", "78.11");
+        AddChem(a, last, "128.2");
+        a.Refresh();
+        ASSERT_TRUE(WalkToExact(a, last));
+        const auto replace = [&] {
+            DataControl b;
+            OpenChem(b);
+            ASSERT_TRUE(WalkToExact(b, last));
+            ASSERT_TRUE(b.Delete());
+            AddChem(b, "B new chemical", "55");
+        };
+        bool done = false;
+        switch (step) {
+        case Step::EditThenReplace:
+            ASSERT_TRUE(a.Edit());
+            ASSERT_TRUE(a.Fields("MW").SetText("130"));
+            replace();
+            done = a.Update();
+            break;
+        case Step::ReplaceThenEdit:
+            replace();
+            done = a.Edit() && a.Fields("MW").SetText("130") && a.Update();
+            break;
+        case Step::Delete:
+            replace();
+            done = a.Delete();
+            break;
+        case Step::Read:
+            replace();
+            EXPECT_FALSE(a.Fields("MW").Number());  // not B's molar mass under A's name
+            EXPECT_TRUE(reports_.empty());
+            continue;
+        }
+        EXPECT_FALSE(done);
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_NE(reports_[0].text.find(step == Step::Delete ? "was not deleted" : "was not saved"), std::string::npos);
+        EXPECT_NE(reports_[0].text.find("changed or deleted by another user"), std::string::npos) << reports_[0].text;
+
+        DataControl check;
+        OpenChem(check);
+        EXPECT_EQ(ListNames(check).Strings(), (std::vector<std::string>{"Benzene", "B new chemical"}));
+        ASSERT_TRUE(WalkToExact(check, "B new chemical"));
+        EXPECT_EQ(check.Fields("MW").Number(), 55.0);
+    }
+}
+
+TEST_F(DataControlTest, ARenamedRowIsSavedAndDeletedUnderItsNewName)
+{
+    DataControl dc;
+    OpenChem(dc);
+    AddChem(dc, "Benzene", "78.11");
+    AddChem(dc, "Toluene", "92.14");
+    dc.Refresh();
+    ASSERT_TRUE(WalkToExact(dc, "Benzene"));
+    ASSERT_TRUE(dc.Edit() && dc.Fields("ChemName").SetText("benzene ") && dc.Update());
+    ASSERT_TRUE(WalkToExact(dc, "benzene "));
+    ASSERT_TRUE(dc.Edit() && dc.Fields("MW").SetText("78.2") && dc.Update());
+    ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+    ASSERT_TRUE(dc.Delete());
+    EXPECT_TRUE(reports_.empty()) << reports_[0].text;
+    EXPECT_EQ(Names(), std::vector<std::string>{"benzene "});
+    DataControl other;
+    OpenChem(other);
+    EXPECT_EQ(other.Fields("MW").Number(), 78.2);
 }
 
 TEST_F(DataControlTest, FieldsByPositionAndByNameInAnyCase)
@@ -356,18 +479,87 @@ TEST_F(DataControlTest, ALockedFileLeavesTheRowAsItWasAndIsReported)
     EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Changed"});
     EXPECT_EQ(dc.Fields("MW").Number(), 78.11);
 
-    // While the other copy holds the file exclusively nothing can be read, and nothing stale is shown.
+    // While the other copy holds the file exclusively a record set opened afresh reads nothing.
     reports_.clear();
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    dc.Refresh();
-    EXPECT_TRUE(dc.Eof());
-    EXPECT_TRUE(ListNames(dc).empty());
+    DataControl fresh;
+    fresh.SetBusyTimeout(50);
+    OpenChem(fresh);
+    EXPECT_TRUE(fresh.Eof());
+    EXPECT_TRUE(ListNames(fresh).empty());
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_NE(reports_[0].text.find("could not be read"), std::string::npos);
+    EXPECT_NE(reports_[0].text.find("in use by another copy"), std::string::npos);
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+    fresh.Refresh();
+    EXPECT_EQ(ListNames(fresh).Strings(), std::vector<std::string>{"Changed"});
+    EXPECT_EQ(reports_.size(), 1u);
+}
+
+// Waits measured against the busy timeout while a second connection holds the file exclusively.
+TEST_F(DataControlTest, OneWaitPerLockAndACachedListSurvivesIt)
+{
+    constexpr int kTimeoutMs = 500;
+    const auto timed = [](auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kTimeoutMs;
+    };
+    {
+        DataControl dc;
+        OpenChem(dc);
+        AddChem(dc, "Benzene");
+        AddChem(dc, "Toluene");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(chemPath_.c_str(), &other), SQLITE_OK);
+    const auto exec = [&](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr); };
+
+    // Opening runs several statements, and waits once in all.
+    ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    DataControl opening;
+    opening.SetBusyTimeout(kTimeoutMs);
+    const double openWait = timed([&] { OpenChem(opening); });
+    EXPECT_GT(openWait, 0.9);
+    EXPECT_LT(openWait, 1.5);
+    EXPECT_TRUE(opening.Eof());
+    EXPECT_EQ(reports_.size(), 1u);
+    ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
+
+    // A list already read stays while the file is held; only the first refresh waits.
+    reports_.clear();
+    DataControl dc;
+    dc.SetBusyTimeout(kTimeoutMs);
+    OpenChem(dc);
+    ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+    ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    const double first = timed([&] { dc.Refresh(); });
+    EXPECT_LT(first, 1.5);
+    EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene"}));
+    EXPECT_EQ(dc.Name(), "Benzene");
+    const double keystrokes = timed([&] {
+        for (int i = 0; i < 5; ++i) dc.Refresh();
+    });
+    EXPECT_LT(keystrokes, 0.5);
+    EXPECT_EQ(dc.RecordCount(), 2u);
+    EXPECT_TRUE(reports_.empty()) << reports_[0].text;
+
+    // Once the other copy lets go, its change is read and nothing was reported.
+    ASSERT_EQ(exec("INSERT INTO Chemicals (ChemName) VALUES ('Xylene')"), SQLITE_OK);
+    ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
     dc.Refresh();
-    EXPECT_EQ(ListNames(dc).Strings(), std::vector<std::string>{"Changed"});
+    EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene", "Xylene"}));
+    EXPECT_TRUE(reports_.empty());
+
+    // A lock taken again after that is waited for again.
+    ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    const double again = timed([&] { dc.Refresh(); });
+    EXPECT_GT(again, 0.9);
+    EXPECT_EQ(dc.RecordCount(), 3u);
+    ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(reports_.empty());
 }
 
 TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
@@ -379,7 +571,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     const long reads = dc.TableReads();
     for (int i = 0; i < 5; ++i) {
         dc.SetDatabaseName(chemPath_);
-        dc.SetRecordSource("Chemicals");
+        dc.SetRecordSource(ChemTable::kTable);
         dc.Refresh();
     }
     EXPECT_EQ(dc.TableReads(), reads);
@@ -413,7 +605,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     // The file replaced by another one under the same name.
     const std::string replacement = (dir_ / "other.mdb").string();
     std::string error;
-    ASSERT_TRUE(DataControl::CreateDatabase(replacement, "Chemicals", error));
+    ASSERT_TRUE(DataControl::CreateDatabase(replacement, ChemTable::kTable, error));
     Sql(replacement, "INSERT INTO Chemicals (ChemName, MW) VALUES ('Pyrene', 202.3)");
     fs::rename(replacement, chemPath_);
     dc.Refresh();
@@ -421,7 +613,7 @@ TEST_F(DataControlTest, AnUnchangedTableIsNotReadAgainAndAChangedOneAlways)
     EXPECT_EQ(dc.Fields("MW").Number(), 202.3);
 
     // Another table of the same file set up through the same control.
-    OpenTable(dc, envPath_, "Env");
+    OpenTable(dc, envPath_, EnvTable::kTable);
     EXPECT_TRUE(dc.Eof());
     EXPECT_TRUE(reports_.empty());
 }
@@ -430,7 +622,7 @@ TEST_F(DataControlTest, AMissingFileGivesAnEmptyListAndOneReport)
 {
     const std::string missing = (dir_ / "nowhere" / "PvChemDB.mdb").string();
     DataControl dc;
-    OpenTable(dc, missing, "Chemicals");
+    OpenTable(dc, missing, ChemTable::kTable);
     EXPECT_TRUE(dc.Eof());
     EXPECT_TRUE(ListNames(dc).empty());
     EXPECT_FALSE(FindIgnoringCase(dc, "Benzene"));
@@ -439,7 +631,7 @@ TEST_F(DataControlTest, AMissingFileGivesAnEmptyListAndOneReport)
     EXPECT_NE(reports_[0].text.find(missing), std::string::npos);
     EXPECT_NE(reports_[0].text.find("does not exist"), std::string::npos);
     // Keystrokes in the name box refresh again and again: the same failure is told once.
-    for (int i = 0; i < 3; ++i) OpenTable(dc, missing, "Chemicals");
+    for (int i = 0; i < 3; ++i) OpenTable(dc, missing, ChemTable::kTable);
     EXPECT_EQ(reports_.size(), 1u);
     // Writing into it is refused and told; no file is made.
     EXPECT_FALSE(dc.AddNew());
@@ -451,7 +643,7 @@ TEST_F(DataControlTest, AMissingFileGivesAnEmptyListAndOneReport)
     OpenChem(dc);
     EXPECT_TRUE(dc.Eof());
     EXPECT_EQ(reports_.size(), 2u);
-    OpenTable(dc, missing, "Chemicals");
+    OpenTable(dc, missing, ChemTable::kTable);
     EXPECT_EQ(reports_.size(), 3u);
 }
 
@@ -479,7 +671,7 @@ TEST_F(DataControlTest, ADamagedFileGivesAnEmptyListAndAReport)
     for (const auto& c : cases) {
         reports_.clear();
         DataControl dc;
-        OpenTable(dc, c.path, "Chemicals");
+        OpenTable(dc, c.path, ChemTable::kTable);
         EXPECT_TRUE(dc.Eof()) << c.path;
         EXPECT_TRUE(ListNames(dc).empty()) << c.path;
         EXPECT_FALSE(WalkToExact(dc, "Chemical number 1")) << c.path;
@@ -493,16 +685,25 @@ TEST_F(DataControlTest, ADamagedFileGivesAnEmptyListAndAReport)
 TEST_F(DataControlTest, ATableOfAnotherKindIsRefused)
 {
     DataControl dc;
-    OpenTable(dc, chemPath_, "Env");  // the chemical file holds no table Env
+    OpenTable(dc, chemPath_, EnvTable::kTable);  // the chemical file holds no table Env
     EXPECT_TRUE(dc.Eof());
-    OpenTable(dc, chemPath_, "sqlite_master");
+    // A table of the file's name whose columns the file does not have.
+    constexpr ColumnDef columns[] = {{"ChemName", ColumnKind::Text}, {"Colour", ColumnKind::Text}};
+    const TableDef other{"Chemicals", columns, "Other Database", "thing"};
+    OpenTable(dc, chemPath_, other);
     EXPECT_TRUE(dc.Eof());
     ASSERT_EQ(reports_.size(), 2u);
     EXPECT_EQ(reports_[0].title, "Environment Database");
-    EXPECT_NE(reports_[1].text.find("sqlite_master"), std::string::npos);
+    EXPECT_EQ(reports_[1].title, "Other Database");
+    EXPECT_NE(reports_[1].text.find("no complete table \"Chemicals\""), std::string::npos) << reports_[1].text;
+    OpenChem(dc);  // the same file with its own table again
+    EXPECT_TRUE(dc.Eof());
+    EXPECT_EQ(reports_.size(), 2u);
 }
 
-TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
+// A read-only file, and a writable file in a read-only folder (where no journal can be made):
+// warned at opening with its cause, and every change refused with the same cause.
+TEST_F(DataControlTest, AReadOnlyFileOrFolderIsReadButNotWritten)
 {
     {
         DataControl dc;
@@ -510,30 +711,49 @@ TEST_F(DataControlTest, AReadOnlyFileIsReadButNotWritten)
         AddChem(dc, "Benzene", "78.11");
     }
     const std::string before = FileBytes(chemPath_);
-    fs::permissions(chemPath_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const struct {
+        fs::perms file;
+        std::string reason;
+    } cases[] = {
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "the file is read-only"},
+        {fs::perms::all, "the folder " + dir_.string() + " is read-only"},
+    };
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    // The super-user writes any file, so the check runs as an ordinary user in a child process.
-    EXPECT_EXIT(
-        {
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
-            std::vector<Reported> seen;
-            DataControl::SetErrorReport([&](const std::string& t, const std::string& x) { seen.push_back({t, x}); });
-            DataControl dc;
-            OpenChem(dc);
-            bool ok = ListNames(dc).Strings() == std::vector<std::string>{"Benzene"} && dc.Fields("MW").Number() == 78.11;
-            ok = ok && seen.size() == 1 && seen[0].text.find("read-only") != std::string::npos;
-            ok = ok && !dc.Edit() && !dc.AddNew() && !dc.Delete() && !dc.Update();
-            ok = ok && seen.size() == 4 && seen[3].text.find("was not deleted") != std::string::npos;
-            std::exit(ok ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        fs::permissions(chemPath_, c.file);
+        // The super-user writes any file, so the check runs as an ordinary user in a child process.
+        EXPECT_EXIT(
+            {
+                if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+                    std::exit(2);
+                }
+                std::vector<Reported> seen;
+                DataControl::SetErrorReport([&](const std::string& t, const std::string& x) { seen.push_back({t, x}); });
+                DataControl dc;
+                OpenChem(dc);
+                const std::string reason = "Reason: " + c.reason + ".";
+                bool ok = ListNames(dc).Strings() == std::vector<std::string>{"Benzene"} &&
+                          dc.Fields("MW").Number() == 78.11;
+                ok = ok && seen.size() == 1 && seen[0].text.find("cannot be saved") != std::string::npos &&
+                     seen[0].text.find(reason) != std::string::npos;
+                ok = ok && !dc.Edit() && !dc.AddNew() && !dc.Delete() && !dc.Update();
+                ok = ok && seen.size() == 4 && seen[3].text.find("was not deleted") != std::string::npos &&
+                     seen[3].text.find(reason) != std::string::npos;
+                for (const auto& r : seen) {
+                    if (!ok) std::fprintf(stderr, "%s\n", r.text.c_str());
+                }
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
     EXPECT_EQ(FileBytes(chemPath_), before);
 }
 
 TEST_F(DataControlTest, EnvironmentRowsAreStoredWholeOrNotAtAll)
 {
     DataControl dc;
-    OpenTable(dc, envPath_, "Env");
+    OpenTable(dc, envPath_, EnvTable::kTable);
     EnvRecord def{"Default", {"1e14", "2e11", "9e9", "1e8", "1e6", "2e5", "2000", "2400", "2400", "2400", "1000",
                               "2000", "0.02", "0.04", "0.2", "0.05"}};
     ASSERT_TRUE(dc.AddNew());
@@ -546,7 +766,7 @@ TEST_F(DataControlTest, EnvironmentRowsAreStoredWholeOrNotAtAll)
     EXPECT_EQ(reports_.size(), 1u);
 
     DataControl other;
-    OpenTable(other, envPath_, "Env");
+    OpenTable(other, envPath_, EnvTable::kTable);
     EXPECT_EQ(ListNames(other).Strings(), std::vector<std::string>{"Default"});
     EnvRecord read;
     ASSERT_TRUE(EnvTable::ReadRow(other, read));

@@ -56,7 +56,7 @@ protected:
 TEST_F(DatabasesTest, TheProgramFolderHoldsTheShippedChemicals)
 {
     DataControl dc;
-    OpenTable(dc, (ProgramFolder() / "DataFile" / "PvChemDB.mdb").string(), "Chemicals");
+    OpenTable(dc, (ProgramFolder() / "DataFile" / "PvChemDB.mdb").string(), ChemTable::kTable);
     ASSERT_TRUE(reports_.empty()) << reports_[0];
     int type1 = 0, type2 = 0, type3 = 0;
     for (; !dc.Eof(); dc.MoveNext()) {
@@ -86,7 +86,7 @@ TEST_F(DatabasesTest, TheProgramFolderHoldsTheShippedChemicals)
 TEST_F(DatabasesTest, TheProgramFolderHoldsTheShippedEnvironmentsStandardOnesFirst)
 {
     DataControl dc;
-    OpenTable(dc, (ProgramFolder() / "DataFile" / "PvEnv.mdb").string(), "Env");
+    OpenTable(dc, (ProgramFolder() / "DataFile" / "PvEnv.mdb").string(), EnvTable::kTable);
     ASSERT_TRUE(reports_.empty()) << reports_[0];
     const auto names = ListNames(dc);
     ASSERT_GE(names.size(), 4u);
@@ -109,12 +109,12 @@ TEST_F(DatabasesTest, TheThreeTypesOfAShippedChemicalGiveOneDistribution)
 {
     using namespace DeclCalcs;
     DataControl env;
-    OpenTable(env, (ProgramFolder() / "DataFile" / "PvEnv.mdb").string(), "Env");
+    OpenTable(env, (ProgramFolder() / "DataFile" / "PvEnv.mdb").string(), EnvTable::kTable);
     ASSERT_TRUE(WalkToExact(env, "Default"));
     EnvRecord def;
     ASSERT_TRUE(EnvTable::ReadRow(env, def));
     DataControl chem;
-    OpenTable(chem, (ProgramFolder() / "DataFile" / "PvChemDB.mdb").string(), "Chemicals");
+    OpenTable(chem, (ProgramFolder() / "DataFile" / "PvChemDB.mdb").string(), ChemTable::kTable);
     for (const std::string base : {"Benzene", "Naphthalene"}) {
         std::vector<std::array<float, 8>> shares;
         for (const std::string& name : {base, base + " (type 2)", base + " (type 3)"}) {
@@ -160,7 +160,7 @@ TEST_F(DatabasesTest, TheBuildLeavesAnExistingDatabaseUntouched)
     ASSERT_EQ(MakeDatabase(SeedFolder() / "PvEnv.seed", "Env", out), 0);
     {
         DataControl dc;
-        OpenTable(dc, out.string(), "Env");
+        OpenTable(dc, out.string(), EnvTable::kTable);
         ASSERT_TRUE(dc.AddNew());
         EnvRecord mine{"My own", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "0", "0", "0", "0"}};
         ASSERT_TRUE(EnvTable::WriteRow(dc, mine));
@@ -173,7 +173,7 @@ TEST_F(DatabasesTest, TheBuildLeavesAnExistingDatabaseUntouched)
     EXPECT_EQ(Bytes(out), before);
     EXPECT_EQ(fs::last_write_time(out), stamp);
     DataControl dc;
-    OpenTable(dc, out.string(), "Env");
+    OpenTable(dc, out.string(), EnvTable::kTable);
     const auto names = ListNames(dc);
     EXPECT_EQ(names.back(), "My own");
     EXPECT_EQ(names.front(), "Tavix - standard environment");

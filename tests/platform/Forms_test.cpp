@@ -1,11 +1,14 @@
 // The forms layer: lifetime, events raised by code, keys, message boxes, the pointer, the
 // screen and the test seam, on small forms of the test's own.
+#include "core/RecordSet.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 #include "platform/TestSeam.h"
+#include "support/Keyboard.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,68 @@ class frmNoCancel : public FormBase {
 public:
     frmNoCancel() : FormBase("frmNoCancel", 3000, 2000) { cmdOK.OnClick([this] { Unload(*this); }); }
     CommandButton cmdOK{*this, 120, 120, 975, 375, "O&K"};
+};
+
+// Arrays indexed as the results windows index theirs: options 1 to 3 declared 3 first, and a
+// page that holds element 3 of its array only.
+class frmArrays : public FormBase {
+public:
+    frmArrays() : FormBase("frmArrays", 4000, 3000)
+    {
+        OptResult.AddAt(3, Frame1, 360, 480, 1335, 195, "Percent");
+        OptResult.AddAt(1, Frame1, 360, 840, 1335, 195, "Concentration");
+        OptResult.AddAt(2, Frame1, 360, 1200, 1335, 195, "Amount");
+        OptResult.OnClick([](int i) { journal.push_back("result:" + std::to_string(i)); });
+        lblPv.AddAt(3, *this, 2000, 120, 1000, 255, "three");
+        for (int i = 0; i < 3; ++i) Label1.Add(*this, 2000, 600 + 300 * i, 1000, 255, std::to_string(i));
+    }
+    Frame Frame1{*this, 120, 120, 1800, 1600};
+    ControlArray<OptionButton> OptResult{1};
+    ControlArray<Label> lblPv{3};
+    ControlArray<Label> Label1;
+};
+
+// A page over a background picture: labels in declaration order, the later one on top.
+class frmBackdrop : public FormBase {
+public:
+    frmBackdrop() : FormBase("frmBackdrop", 3000, 3000)
+    {
+        lblClear.SetTransparent(true);
+        lblUnder.SetBackColor(0x00FF00);
+        lblOver.SetBackColor(0x0000FF);
+        Picture2.Move(1500, 0, 1500, 1500);
+    }
+    Label lblClear{*this, 0, 0, 600, 600};
+    Label lblUnder{*this, 750, 0, 600, 600};
+    Label lblOver{*this, 1050, 0, 600, 600};
+    PictureBox Picture2{*this, 1500, 0, 1500, 1500};
+    Label lblInBox{Picture2, 0, 0, 300, 300};
+    Image imgDrawing{*this, 0, 1500, 480, 480};
+};
+
+// Access keys on every kind of caption.
+class frmKeys : public FormBase {
+public:
+    frmKeys() : FormBase("frmKeys", 6000, 3000)
+    {
+        cmdBold.SetFont(BoldFont(8.25));
+        cmdWrapped.SetFont(BoldFont(8.25));
+        cmdDisabled.SetEnabled(false);
+        for (CommandButton* b : {&cmdPlain, &cmdBold, &cmdWrapped, &cmdDisabled, &cmdSame1, &cmdSame2})
+            b->OnClick([b] { journal.push_back("click:" + b->Caption()); });
+        optPick.OnClick([] { journal.push_back("option"); });
+        chkTick.OnClick([this] { journal.push_back("check:" + std::to_string(chkTick.Value())); });
+    }
+    TextBox txtName{*this, 120, 120, 3000, 285};
+    CommandButton cmdPlain{*this, 120, 600, 975, 375, "O&K"};
+    CommandButton cmdBold{*this, 1200, 600, 1935, 495, "Simulation &ID"};
+    CommandButton cmdWrapped{*this, 3240, 600, 1000, 495, "Che&mical Properties"};
+    CommandButton cmdDisabled{*this, 4320, 600, 975, 375, "&Delete"};
+    Frame fraInFrame{*this, 120, 1200, 3000, 1200, "Frame"};
+    OptionButton optPick{fraInFrame, 120, 240, 1500, 255, "&Option"};
+    CheckBox chkTick{fraInFrame, 120, 600, 1500, 255, "&Tick"};
+    CommandButton cmdSame1{*this, 3240, 1320, 975, 375, "&Save"};
+    CommandButton cmdSame2{*this, 4320, 1320, 975, 375, "&Sort"};
 };
 
 class FormsTest : public ::testing::Test {
@@ -204,6 +270,106 @@ TEST_F(FormsTest, ComboListPickRunsClickOnceAndNoChange)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
+{
+    // Names that differ only in case keep their table order, as AddItem keeps them.
+    NameList names;
+    for (const char* n : {"toluene", "Benzene", "BENZENE", "anthracene", "Äthanol", "benzene", "Zinc", "1-Octanol",
+                          "_x", "zinc oxide"})
+        names.push_back(n);
+    frmProbe& f = Form<frmProbe>();
+    for (std::string_view n : names) f.cboName.AddItem(std::string(n));
+    std::vector<std::string> byItem;
+    for (int i = 0; i < f.cboName.ListCount(); ++i) byItem.push_back(f.cboName.List(i));
+
+    f.cboName.Clear();
+    f.cboName.AddItem("left over");
+    f.cboName.SetText("typed");
+    journal.clear();
+    f.cboName.SetList(names);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(f.cboName.Text(), "typed");
+    EXPECT_EQ(f.cboName.ListIndex(), -1);
+    std::vector<std::string> bulk;
+    for (int i = 0; i < f.cboName.ListCount(); ++i) bulk.push_back(f.cboName.List(i));
+    EXPECT_EQ(bulk, byItem);
+    EXPECT_EQ(bulk[0], "1-Octanol");
+    EXPECT_EQ(bulk[3], "Benzene");
+    EXPECT_EQ(bulk[4], "BENZENE");
+    EXPECT_EQ(bulk[5], "benzene");
+
+    // Single additions go on finding their place; a pick works on the filled list.
+    f.cboName.AddItem("Chrysene");
+    EXPECT_EQ(f.cboName.List(6), "Chrysene");
+    f.cboName.Pick(0);
+    EXPECT_EQ(f.cboName.Text(), bulk[0]);
+
+    // An unsorted box keeps the order given; an empty list empties it.
+    ComboBox plain{f, 0, 0, 1000, 315, ComboBox::ListOnly};
+    plain.SetList(names);
+    EXPECT_EQ(plain.List(0), "toluene");
+    EXPECT_EQ(plain.ListIndex(), -1);
+    plain.SetList(NameList{});
+    EXPECT_EQ(plain.ListCount(), 0);
+}
+
+TEST_F(FormsTest, AccessKeysPressTheirButtonWhateverTheCaptionsLookAndNeverTypeIntoTheTextBox)
+{
+    frmKeys& f = Form<frmKeys>();
+    f.Show();
+    // The wrapped caption is drawn by a label of its own, with the letter underlined.
+    auto* wrapped = f.cmdWrapped.Widget()->findChild<QLabel*>();
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_TRUE(wrapped->isVisibleTo(f.Window()));
+    EXPECT_EQ(wrapped->text(), "Che<u>m</u>ical Properties");
+
+    const struct {
+        const char* caption;
+        std::vector<std::string> did;
+    } cases[] = {
+        {"O&K", {"click:O&K"}},
+        {"Simulation &ID", {"click:Simulation &ID"}},
+        {"Che&mical Properties", {"click:Che&mical Properties"}},
+        {"&Delete", {}},  // disabled
+        {"&Option", {"option"}},
+        {"&Tick", {"check:1"}},
+        {"&Zebra", {}},  // no control has it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        f.txtName.SetFocus();
+        f.txtName.SetText("abc");
+        journal.clear();
+        PressAccessKey(f, c.caption);
+        EXPECT_EQ(journal, c.did);
+        EXPECT_EQ(f.txtName.Text(), "abc");
+    }
+    EXPECT_TRUE(f.optPick.Value());
+    EXPECT_EQ(f.chkTick.Value(), vbChecked);
+
+    // A button inside a disabled frame ignores its key as a disabled button does.
+    f.fraInFrame.SetEnabled(false);
+    journal.clear();
+    PressAccessKey(f, "&Tick");
+    EXPECT_TRUE(journal.empty());
+
+    // Two buttons with one letter: the key moves the focus between them and presses neither.
+    f.txtName.SetFocus();
+    PressAccessKey(f, "&S");
+    EXPECT_TRUE(f.cmdSame1.HasFocus());
+    PressAccessKey(f, "&S");
+    EXPECT_TRUE(f.cmdSame2.HasFocus());
+    PressAccessKey(f, "&S");
+    EXPECT_TRUE(f.cmdSame1.HasFocus());
+    EXPECT_TRUE(journal.empty());
+
+    // Without Alt the letter is typed as ever.
+    f.txtName.SetFocus();
+    PressKeys(f, Qt::Key_K);
+    EXPECT_EQ(f.txtName.Text(), "abck");
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(FormsTest, OptionButtonsRunClickWhenSelectedByCodeOrUser)
 {
     frmProbe& f = Form<frmProbe>();
@@ -228,6 +394,36 @@ TEST_F(FormsTest, OptionButtonsRunClickWhenSelectedByCodeOrUser)
     f.chkMark.SetValue(vbChecked);
     f.chkMark.SetValue(vbUnchecked);
     EXPECT_EQ(journal, (std::vector<std::string>{"chk:1", "chk:0"}));
+}
+
+TEST_F(FormsTest, ControlArraysKeepTheIndexesTheWindowGivesThem)
+{
+    frmArrays& f = Form<frmArrays>();
+    EXPECT_EQ(f.OptResult.Count(), 3);
+    EXPECT_EQ(f.OptResult.LBound(), 1);
+    EXPECT_EQ(f.OptResult.UBound(), 3);
+    EXPECT_EQ(f.OptResult.Indexes(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f.OptResult[3].Caption(), "Percent");
+    EXPECT_EQ(f.OptResult[1].Caption(), "Concentration");
+    EXPECT_THROW(f.OptResult[0], std::out_of_range);
+    EXPECT_THROW(f.OptResult.AddAt(2, f.Frame1, 0, 0, 100, 100), std::logic_error);
+
+    f.Show();
+    journal.clear();
+    f.OptResult[3].SetValue(true);
+    static_cast<QAbstractButton*>(f.OptResult[1].Widget())->click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"result:3", "result:1"}));
+
+    // An array holding only element 3, and one filled from 0 by Add.
+    EXPECT_EQ(f.lblPv.Count(), 1);
+    EXPECT_TRUE(f.lblPv.Exists(3));
+    EXPECT_FALSE(f.lblPv.Exists(0));
+    EXPECT_EQ(f.lblPv[3].Caption(), "three");
+    EXPECT_EQ(f.Label1.LBound(), 0);
+    EXPECT_EQ(f.Label1[2].Caption(), "2");
+    ControlArray<Label> empty{1};
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_LT(empty.UBound(), empty.LBound());
 }
 
 TEST_F(FormsTest, ADisabledOrHiddenFrameTakesItsChildrenWithoutChangingTheirOwnState)
@@ -477,6 +673,69 @@ TEST_F(FormsTest, PicturesLoadFromIconFilesAndAMissingOneLeavesTheImageEmpty)
     EXPECT_EQ(label->pixmap().width(), Screen::ToPixelsX(480));
     f.imgIcon.SetPicture(missing);
     EXPECT_TRUE(label->pixmap().isNull());
+}
+
+// A drawing of its own size in one colour, written into the test's temporary folder.
+std::string WriteSvg(const TempFolder& dir, const std::string& name, int width, int height, const char* colour)
+{
+    const std::string path = (dir.Path() / name).string();
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width
+                        << "\" height=\"" << height << "\"><rect width=\"" << width << "\" height=\"" << height << "\" fill=\"" << colour
+                        << "\"/></svg>\n";
+    return path;
+}
+
+TEST_F(FormsTest, PicturesShowAtTheirOwnSizeUnlessStretched)
+{
+    TempFolder dir{"partivo-pic"};
+    // The diagram's drawing keeps its old name; its contents say it is SVG.
+    const Picture drawing = LoadPicture(WriteSvg(dir, "PartivoD6.wmf", 800, 600, "#0000ff"));
+    ASSERT_FALSE(drawing.IsEmpty());
+    EXPECT_EQ(drawing.Size(), QSize(800, 600));
+
+    frmBackdrop& f = Form<frmBackdrop>();
+    auto* label = static_cast<QLabel*>(f.imgDrawing.Widget());
+    f.imgDrawing.SetPicture(drawing);
+    EXPECT_EQ(label->pixmap().size(), QSize(800, 600));
+    EXPECT_EQ(label->size(), QSize(800, 600));
+    EXPECT_EQ(f.imgDrawing.Width(), Screen::ToTwipsX(800));
+    EXPECT_EQ(label->pixmap().toImage().pixelColor(799, 599), QColor(0, 0, 255));
+
+    f.imgDrawing.SetStretch(true);
+    f.imgDrawing.Move(0, 1500, 1500, 750);
+    EXPECT_EQ(label->pixmap().size(), QSize(Screen::ToPixelsX(1500), Screen::ToPixelsY(750)));
+
+    // The database dialogs' icons: every size drawn, shown at 32 pixels.
+    const std::string folder = ToStdString(QCoreApplication::applicationDirPath());
+    for (const char* icon : {"/Images/W95Info.ico", "/Images/W95Quest.ico"}) {
+        const Picture p = LoadPicture(folder + icon);
+        ASSERT_FALSE(p.IsEmpty()) << icon;
+        EXPECT_EQ(p.Size(), QSize(32, 32)) << icon;
+        EXPECT_EQ(p.Icon().availableSizes().size(), 3) << icon;
+    }
+    // Text that is not a picture at all gives an empty one.
+    std::ofstream((dir.Path() / "note.svg").string()) << "<svg broken";
+    EXPECT_TRUE(LoadPicture((dir.Path() / "note.svg").string()).IsEmpty());
+}
+
+TEST_F(FormsTest, ABackgroundPictureLiesUnderTheLabelsInTheirOrder)
+{
+    TempFolder dir{"partivo-pic"};
+    frmBackdrop& f = Form<frmBackdrop>();
+    f.SetBackColor(vbWhite);
+    f.SetPicture(LoadPicture(WriteSvg(dir, "back.svg", 100, 60, "#0000ff")));
+    f.Picture2.SetPicture(LoadPicture(WriteSvg(dir, "box.svg", 50, 50, "#ffff00")));
+    f.Show();
+    const QImage shot = f.Window()->grab().toImage();
+    auto at = [&](int twipsX, int twipsY) {
+        return shot.pixelColor(Screen::ToPixelsX(twipsX), Screen::ToPixelsY(twipsY)).name().toStdString();
+    };
+    EXPECT_EQ(at(300, 300), "#0000ff");   // through the transparent label
+    EXPECT_EQ(at(800, 300), "#00ff00");   // the first label covers the picture
+    EXPECT_EQ(at(1200, 300), "#ff0000");  // where both lie, the one declared later
+    EXPECT_EQ(at(300, 1200), "#ffffff");  // beyond the picture: the form's colour
+    EXPECT_EQ(at(2100, 600), "#ffff00");  // the picture box's own picture
+    EXPECT_EQ(f.BackPicture().Size(), QSize(100, 60));
 }
 
 TEST_F(FormsTest, SaveDialogTakesItsAnswerFromTheQueue)

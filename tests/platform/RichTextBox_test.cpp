@@ -76,6 +76,18 @@ TEST_F(RichTextBoxTest, AMissingOrUnreadableFileLeavesTheBoxEmpty)
     EXPECT_TRUE(box.toPlainText().isEmpty());
 }
 
+TEST_F(RichTextBoxTest, ADocumentLargerThanTheLimitIsNotLaidOut)
+{
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    while (rtf.size() < RichTextBox::kMaxFileBytes - 1) rtf += "\\par";
+    rtf.truncate(RichTextBox::kMaxFileBytes - 1);
+    ASSERT_TRUE(box.LoadFile(Write("limit.rtf", rtf + "}")));
+    EXPECT_GT(box.document()->blockCount(), 60000);
+    EXPECT_FALSE(box.LoadFile(Write("over.rtf", rtf + " }")));
+    EXPECT_TRUE(box.toPlainText().isEmpty());
+    EXPECT_EQ(box.document()->blockCount(), 1);
+}
+
 TEST_F(RichTextBoxTest, APlainTextFileShowsAsText)
 {
     ASSERT_TRUE(box.LoadFile(Write("notes.txt", "Line one\nLine two\n")));

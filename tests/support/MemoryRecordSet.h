@@ -1,6 +1,8 @@
 // A record set held in memory, for testing the table logic without a database engine. It keeps
-// rows in insertion order, refuses a number column's text that is not one number, and stores a
-// pending row only when no write was refused, as the real record set does.
+// rows in insertion order, refuses a number column's text that is not one number or is too large
+// to store, stores a pending row only when no write was refused, and after Delete has no current
+// row until MoveNext reaches the one after it, as the real record set does. The table tests run
+// on the real record set (support/TableFile.h); prefer that.
 #pragma once
 
 #include <string>
@@ -17,20 +19,21 @@ public:
     int updates = 0;  // rows stored
 
     void SetDatabaseName(const std::string&) override {}
-    void SetRecordSource(const std::string&) override {}
+    void SetRecordSource(const TableDef&) override {}
     void Refresh() override { MoveFirst(); }
     void MoveFirst() override
     {
-        pending_ = false;
+        pending_ = onDeleted_ = false;
         pos_ = 0;
     }
     void MoveNext() override
     {
         pending_ = false;
-        if (pos_ < rows.size()) ++pos_;
+        if (onDeleted_) onDeleted_ = false;  // the row after the deleted one has moved into its place
+        else if (pos_ < rows.size()) ++pos_;
     }
     bool Eof() const override { return pos_ >= rows.size(); }
-    bool HasCurrentRow() const override { return pending_ || !Eof(); }
+    bool HasCurrentRow() const override { return pending_ || (!onDeleted_ && !Eof()); }
     size_t RecordCount() const override { return rows.size(); }
     std::optional<std::string_view> Name() const override
     {
@@ -50,9 +53,10 @@ public:
         if (!pending_ || column < 0 || column >= static_cast<int>(table_.columns.size())) return refused_ = true, false;
         FieldValue v;
         if (table_.columns[column].kind == ColumnKind::Number) {
-            if (!IsNumeric(text)) return refused_ = true, false;
+            const LenientResult n = LenientConvert(text);
+            if (!IsNumeric(text) || n.overflow) return refused_ = true, false;
             v.kind = FieldValue::Kind::Number;
-            v.number = Val(text);
+            v.number = n.value;
         } else {
             v.kind = FieldValue::Kind::Text;
             v.text = text;
@@ -62,7 +66,7 @@ public:
         return true;
     }
     bool AddNew() override { return Start(false, std::vector<FieldValue>(table_.columns.size())); }
-    bool Edit() override { return !Eof() && Start(true, rows[pos_]); }
+    bool Edit() override { return HasCurrentRow() && Start(true, rows[pos_]); }
     bool Update() override
     {
         if (!pending_ || refused_) return pending_ = false;
@@ -74,8 +78,10 @@ public:
     }
     bool Delete() override
     {
-        if (Eof()) return false;
+        pending_ = false;
+        if (!HasCurrentRow()) return false;
         rows.erase(rows.begin() + static_cast<long>(pos_));
+        onDeleted_ = true;
         return true;
     }
 
@@ -93,6 +99,6 @@ private:
     }
     const TableDef& table_;
     size_t pos_ = 0;
-    bool pending_ = false, editing_ = false, refused_ = false;
+    bool pending_ = false, editing_ = false, refused_ = false, onDeleted_ = false;
     std::vector<FieldValue> buffer_;
 };
