@@ -13,6 +13,10 @@
 #include "core/frmUseID.h"
 #include "environment_input/frmEnvProp.h"
 #include "output/ResultsFile.h"
+#include "output/frmCharts.h"
+#include "output/frmDiagram.h"
+#include "output/frmPrint.h"
+#include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
 
@@ -71,10 +75,9 @@ frmMain::frmMain() : FormBase("frmMain", 9660, 6450)
     cmdPartC.OnClick([this] { OpenOutputWindow(); });
     // frmResults opens here once it exists.
     cmdPhasP.OnClick([this] { OpenOutputWindow(); });
-    // frmDiagram opens here once it exists.
-    cmdDiag.OnClick([this] { OpenOutputWindow(); });
-    // frmCharts opens here (modally, without a pointer change) once it exists.
-    cmdCharts.OnClick([] {});
+    cmdDiag.OnClick([this] { OpenOutputWindow<frmDiagram>(); });
+    // The charts open without a pointer change.
+    cmdCharts.OnClick([] { Form<frmCharts>().Show(ShowStyle::Modal); });
     cmdCalcs.OnClick([this] { OpenOutputWindow<frmCalcs>(); });
     cmdAbout.OnClick([this] { OpenOutputWindow<frmAbout>(); });
     cmdPrint.OnClick([this] { cmdPrint_Click(); });
@@ -218,9 +221,11 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdPrint_Click()
 {
     Screen::Hourglass();
-    // frmPrint.Label3 takes ChemName and frmPrint.Text2 takes SimID here, and frmPrint opens
-    // modally after the pointer, once it exists.
+    // All four texts, not only the chemical name and identifier: the dialog is only hidden between
+    // uses and would otherwise show the environment and comments of an earlier simulation.
+    Form<frmPrint>().ShowSimulation();
     Screen::DefaultPointer();
+    Form<frmPrint>().Show(ShowStyle::Modal);
 }
 
 void frmMain::cmdFile_Click()
@@ -237,8 +242,11 @@ void frmMain::cmdFile_Click()
     CommonDialog1.FileName = "Sim" + std::to_string(DeclCalcs::SimFileNo);
     if (!CommonDialog1.ShowSave() || CommonDialog1.FileName.empty()) return;
 
+    Screen::Hourglass();
     std::string error;
-    if (!SaveFileCSV(CommonDialog1.FileName, &error)) {
+    const bool saved = SaveFileCSV(CommonDialog1.FileName, {Clock::DateText, Clock::TimeText}, &error);
+    Screen::DefaultPointer();
+    if (!saved) {
         MsgBox("The results file could not be written:" + CRLF + CommonDialog1.FileName + CRLF + error,
                ErrMsgs::MsgExclam, "Save Simulation Data");
         return;
@@ -269,7 +277,7 @@ void frmMain::cmdNewSm_Click()
     Unload<frmChemProp>();
     Unload<frmEnvProp>();
     Unload<frmEmis>();
-    // frmPrint is unloaded here once it exists.
+    Unload<frmPrint>();
     cmdUseID.SetFocus();
     Screen::DefaultPointer();
 }

@@ -22,6 +22,13 @@
 
 #include <algorithm>
 
+struct Printer::Metrics {
+    QFont font;
+    QFontMetricsF fm;
+    double columnTwips;
+    double lineTwips;
+};
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -37,6 +44,23 @@ QString FileNamePart(const QString& jobName)
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
             c = u'-';
     return name.isEmpty() ? QStringLiteral("Partivo") : name;
+}
+
+// The width of one print column: the font's average character width as the classic measure
+// weighs it (the lower-case letters and the blank by how often they occur in English text). Many
+// fonts store an average over all their glyphs instead, which for the Arial-metric fonts is a
+// third wider and pushes a report's right-hand columns off the page.
+double ColumnWidth(const QFontMetricsF& fm)
+{
+    static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                         56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    double sum = 166 * fm.horizontalAdvance(QChar(u' '));
+    int weights = 166;
+    for (int i = 0; i < 26; ++i) {
+        sum += kWeights[i] * fm.horizontalAdvance(QChar(char16_t(u'a' + i)));
+        weights += kWeights[i];
+    }
+    return sum / weights;
 }
 
 }  // namespace
@@ -60,11 +84,31 @@ void Printer::SetJobName(const QString& name) { jobName_ = name; }
 void Printer::SetOutputFile(const QString& pdfPath) { outputFile_ = pdfPath; }
 void Printer::SetFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
 
-void Printer::SetFontName(const QString& family) { fontName_ = family; }
-void Printer::SetFontSize(double points) { fontSize_ = std::clamp(points, 1.0, 400.0); }
-void Printer::SetFontBold(bool on) { bold_ = on; }
-void Printer::SetFontItalic(bool on) { italic_ = on; }
-void Printer::SetFontUnderline(bool on) { underline_ = on; }
+void Printer::SetFontName(const QString& family)
+{
+    fontName_ = family;
+    current_ = nullptr;
+}
+void Printer::SetFontSize(double points)
+{
+    fontSize_ = std::clamp(points, 1.0, 400.0);
+    current_ = nullptr;
+}
+void Printer::SetFontBold(bool on)
+{
+    bold_ = on;
+    current_ = nullptr;
+}
+void Printer::SetFontItalic(bool on)
+{
+    italic_ = on;
+    current_ = nullptr;
+}
+void Printer::SetFontUnderline(bool on)
+{
+    underline_ = on;
+    current_ = nullptr;
+}
 
 QString Printer::FallbackPath() const
 {
@@ -86,6 +130,7 @@ bool Printer::EnsurePrinter()
 {
     if (printer_)
         return true;
+    ForgetMeasures();  // taken on the printer of the last job
     bool pdf = true;
     if (!outputFile_.isEmpty()) {
         pdfFile_ = outputFile_;
@@ -132,6 +177,29 @@ bool Printer::EnsurePainter()
 double Printer::DpiX() const { return printer_->logicalDpiX(); }
 double Printer::DpiY() const { return printer_->logicalDpiY(); }
 
+// The current font with its measures on the printer. Each font of a job is measured once: a
+// report switches between a few fonts (italic on and off) for every line.
+const Printer::Metrics& Printer::CurrentMetrics()
+{
+    EnsurePrinter();
+    if (current_)
+        return *current_;
+    const QFont font = CurrentFont();
+    for (const auto& m : measured_)
+        if (m->font == font)
+            return *(current_ = m.get());
+    const QFontMetricsF fm(font, printer_.get());
+    measured_.push_back(std::make_unique<Metrics>(
+        Metrics{font, fm, ColumnWidth(fm) * kTwipsPerInch / DpiX(), fm.lineSpacing() * kTwipsPerInch / DpiY()}));
+    return *(current_ = measured_.back().get());
+}
+
+void Printer::ForgetMeasures()
+{
+    current_ = nullptr;
+    measured_.clear();
+}
+
 QFont Printer::CurrentFont() const
 {
     QFont font(fontName_);
@@ -156,17 +224,10 @@ double Printer::ScaleHeight()
 
 double Printer::TextWidth(const QString& text)
 {
-    EnsurePrinter();
-    const QFontMetricsF fm(CurrentFont(), printer_.get());
-    return fm.horizontalAdvance(text) * kTwipsPerInch / DpiX();
+    return CurrentMetrics().fm.horizontalAdvance(text) * kTwipsPerInch / DpiX();
 }
 
-double Printer::TextHeight()
-{
-    EnsurePrinter();
-    const QFontMetricsF fm(CurrentFont(), printer_.get());
-    return fm.lineSpacing() * kTwipsPerInch / DpiY();
-}
+double Printer::TextHeight() { return CurrentMetrics().lineTwips; }
 
 void Printer::Print(const QString& text)
 {
@@ -174,9 +235,10 @@ void Printer::Print(const QString& text)
         return;
     if (y_ > 0 && y_ + TextHeight() > ScaleHeight())
         NewPage();
-    const QFont font = CurrentFont();
-    painter_->setFont(font);
-    const QFontMetricsF fm(font, printer_.get());
+    const Metrics& m = CurrentMetrics();
+    if (painter_->font() != m.font)
+        painter_->setFont(m.font);
+    const QFontMetricsF& fm = m.fm;
     const QPointF at(x_ * DpiX() / kTwipsPerInch, y_ * DpiY() / kTwipsPerInch + fm.ascent());
     painter_->drawText(at, text);
     x_ += fm.horizontalAdvance(text) * kTwipsPerInch / DpiX();
@@ -198,10 +260,7 @@ void Printer::PrintLine(const QString& text)
 
 void Printer::Tab(int column)
 {
-    EnsurePrinter();
-    const QFontMetricsF fm(CurrentFont(), printer_.get());
-    const double columnWidth = fm.averageCharWidth() * kTwipsPerInch / DpiX();
-    const double target = std::max(0, column - 1) * columnWidth;
+    const double target = std::max(0, column - 1) * CurrentMetrics().columnTwips;
     if (x_ > target + 0.5)
         EndLine();
     x_ = target;
@@ -320,6 +379,7 @@ bool Printer::EndDoc()
 
 void Printer::ResetJob()
 {
+    ForgetMeasures();
     painter_.reset();
     printer_.reset();
     pdfFile_.clear();

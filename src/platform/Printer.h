@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -71,8 +72,9 @@ public:
     void Print(const QString& text);
     void EndLine();
     void PrintLine(const QString& text);
-    // Moves to print column n (columns as wide as the current font's average character, column 1
-    // at the left edge); when the position is already past it, to column n of the next line.
+    // Moves to print column n (columns as wide as the classic average character of the current
+    // font, its lower-case letters and blank weighted by their frequency; column 1 at the left
+    // edge); when the position is already past it, to column n of the next line.
     void Tab(int column);
     void NewPage();
     // The whole document, from the top of a page of its own, over as many pages as it needs.
@@ -101,6 +103,9 @@ private:
     bool EnsurePainter();
     void StartPageIfUsed();
     QFont CurrentFont() const;
+    struct Metrics;
+    const Metrics& CurrentMetrics();
+    void ForgetMeasures();
     double DpiX() const;
     double DpiY() const;
     QString FallbackPath() const;
@@ -120,6 +125,8 @@ private:
     double y_ = 0;
 
     std::unique_ptr<QPrinter> printer_;
+    std::vector<std::unique_ptr<Metrics>> measured_;  // the fonts of the open job
+    const Metrics* current_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QString pdfFile_;      // of the open job, when it is written to a file
     QString printerName_;  // of the open job, when it goes to a printer

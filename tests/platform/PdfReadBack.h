@@ -76,4 +76,22 @@ inline Word Find(const QString& pdf, int page, const QString& text)
     return {};
 }
 
+// The texts set in an italic font, page by page in reading order, as poppler's XML output marks
+// them (from the font's name and flags).
+inline QStringList ItalicRuns(const QString& pdf)
+{
+    const QString xml = Run("pdftohtml", {"-xml", "-i", "-stdout", pdf});
+    static const QRegularExpression italic(R"re(<i>(.*?)</i>)re");
+    static const QRegularExpression numbered(R"re(&#(\d+);)re");
+    QStringList runs;
+    for (auto it = italic.globalMatch(xml); it.hasNext();) {
+        QString text = it.next().captured(1);
+        for (auto m = numbered.match(text); m.hasMatch(); m = numbered.match(text))
+            text.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
+        runs << text.replace("&amp;", "&");
+    }
+    return runs;
+}
+
 }  // namespace PdfReadBack

@@ -107,6 +107,19 @@ TEST_F(PrinterTest, TabMovesToAColumnOrToTheNextLine)
     EXPECT_GT(wrapped.yMin, Pdf::Find(pdf, 1, "Value").yMax - 1);
 }
 
+TEST_F(PrinterTest, ColumnsAreAsWideAsTheClassicAverageCharacter)
+{
+    // Arial's average character is 904/2048 of the em; a metric-compatible font has the same
+    // letter widths, so its columns stand where Arial's do.
+    printer.SetFontName("Arial");
+    for (const double points : {10.0, 12.0}) {
+        printer.SetFontSize(points);
+        printer.SetCurrentX(0);
+        printer.Tab(101);
+        EXPECT_NEAR(printer.CurrentX() / 100, 904.0 / 2048 * points * 20, 0.5) << points;
+    }
+}
+
 TEST_F(PrinterTest, FontNameSizeAndItalic)
 {
     printer.SetFontName("Arial");

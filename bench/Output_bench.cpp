@@ -1,0 +1,183 @@
+// The two outputs of a computed simulation, each beside a baseline measured in the same run:
+// - the results file (its content built and written through the atomic save) against writing the
+//   same bytes through the same atomic save;
+// - the printed report drawn into a PDF against a blank two-page PDF through the same printer.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/DeclCalcs.h"
+#include "output/AtomicSave.h"
+#include "output/PrintedReport.h"
+#include "output/PrinterPage_ui.h"
+#include "output/ResultsFile.h"
+#include "output/Windows1252.h"
+#include "platform/Printer.h"
+#include "platform/QtText.h"
+
+// The test suite's hand-set simulations.
+#include "output/HandSetSimulations.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& Folder()
+{
+    static fs::path folder;
+    return folder;
+}
+
+const ClockTexts kClock{[] { return std::string("12/15/26"); }, [] { return std::string("10:30:05"); }};
+
+// The hand-set simulation of the results-file golden files: a type 1 solid with its results.
+bool SetSimulation()
+{
+    DeclCalcs::InitVariables();
+    HandSet::SetEnvironmentAndResults();
+    HandSet::SetType1Solid();
+    DeclCalcs::SimComments = "Lake, \"north\" shore";
+    return true;
+}
+
+void SaveSameBytes(benchmark::State& state)
+{
+    const std::string bytes = ToWindows1252(ResultsFileText(kClock));
+    const std::string path = (Folder() / "same-bytes.csv").string();
+    for (auto _ : state)
+        if (!SaveFileWhole(path, bytes, nullptr)) state.SkipWithError("the save failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void SaveResultsFile(benchmark::State& state)
+{
+    const std::string path = (Folder() / "Sim1.csv").string();
+    for (auto _ : state)
+        if (!SaveFileCSV(path, kClock, nullptr)) state.SkipWithError("the save failed");
+}
+
+void PrintBlankTwoPages(benchmark::State& state)
+{
+    Printer& printer = Printer::Shared();
+    printer.SetOutputFile(ToQString((Folder() / "blank.pdf").string()));
+    for (auto _ : state) {
+        printer.Print(" ");
+        printer.NewPage();
+        printer.Print(" ");
+        if (!printer.EndDoc()) state.SkipWithError("the PDF was not written");
+    }
+}
+
+void PrintReport(benchmark::State& state)
+{
+    Printer& printer = Printer::Shared();
+    printer.SetOutputFile(ToQString((Folder() / "report.pdf").string()));
+    for (auto _ : state) {
+        PrinterPage page(printer);
+        PrintedReport(page, true, kClock).PrintSim();
+        if (!printer.EndDoc()) state.SkipWithError("the PDF was not written");
+    }
+}
+
+// The two cases of a pair run by turns, so that a slower moment of the machine (the file
+// benchmarks wait for the disk) weighs on both; the median of each over the rounds.
+struct Pair {
+    double subjectMs, baseMs;
+};
+template <class Subject, class Base>
+Pair ByTurns(int rounds, Subject subject, Base base)
+{
+    std::vector<double> s, b;
+    const auto time = [](auto&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < rounds; ++i) {
+        b.push_back(time(base));
+        s.push_back(time(subject));
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(s), median(b)};
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+};
+
+}  // namespace
+
+BENCHMARK(SaveSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveResultsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintBlankTwoPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintReport)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::string pattern = (fs::temp_directory_path() / "partivo-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()) || !SetSimulation()) return 1;
+    Folder() = pattern;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    // The figures of the targets, measured by turns.
+    const std::string bytes = ToWindows1252(ResultsFileText(kClock));
+    const std::string samePath = (Folder() / "same-bytes.csv").string();
+    const std::string filePath = (Folder() / "Sim1.csv").string();
+    const Pair file = ByTurns(
+        400, [&] { SaveFileCSV(filePath, kClock, nullptr); }, [&] { SaveFileWhole(samePath, bytes, nullptr); });
+    Printer& printer = Printer::Shared();
+    const QString blankPdf = ToQString((Folder() / "blank.pdf").string());
+    const QString reportPdf = ToQString((Folder() / "report.pdf").string());
+    const Pair report = ByTurns(
+        100,
+        [&] {
+            printer.SetOutputFile(reportPdf);
+            PrinterPage page(printer);
+            PrintedReport(page, true, kClock).PrintSim();
+            printer.EndDoc();
+        },
+        [&] {
+            printer.SetOutputFile(blankPdf);
+            printer.Print(" ");
+            printer.NewPage();
+            printer.Print(" ");
+            printer.EndDoc();
+        });
+    fs::remove_all(Folder());
+
+    const double fileRatio = file.subjectMs / file.baseMs;
+    const double reportRatio = report.subjectMs / report.baseMs;
+    std::cout << "\nMedians of the cases run by turns:\n"
+              << "  results file (content and atomic write): " << file.subjectMs << " ms = " << fileRatio
+              << " x writing the same bytes through the atomic save (" << file.baseMs << " ms)\n"
+              << "  printed report to PDF: " << report.subjectMs << " ms = " << reportRatio
+              << " x a blank two-page PDF through the same printer (" << report.baseMs << " ms)\n";
+    std::cout << "Targets: results file " << fileRatio << " x (at most 1.5 x): " << (fileRatio <= 1.5 ? "met" : "MISSED")
+              << "; printed report " << reportRatio << " x (at most 4 x): " << (reportRatio <= 4 ? "met" : "MISSED")
+              << '\n';
+    return 0;
+}

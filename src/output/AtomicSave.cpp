@@ -1,0 +1,83 @@
+#include "output/AtomicSave.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool Fail(std::string* error, const std::string& why)
+{
+    if (error) *error = why;
+    return false;
+}
+
+std::string SystemReason(int code) { return std::strerror(code); }
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error)
+{
+    namespace fs = std::filesystem;
+    if (path.empty()) return Fail(error, "No file name was given.");
+    const fs::path target(path);
+    std::error_code ec;
+    if (fs::is_directory(target, ec)) return Fail(error, "That name is a folder.");
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return Fail(error, "The folder does not exist.");
+
+    // A file that is replaced keeps its permissions; a new one gets those the user's mask allows.
+    mode_t mode = 0666;
+    struct stat existing {};
+    const bool replaces = ::stat(path.c_str(), &existing) == 0;
+    if (replaces) {
+        // A read-only file is not replaced behind its back, as writing into it would not be.
+        if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+            return Fail(error, "The file is read-only.");
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return Fail(error, SystemReason(errno) + ".");
+
+    // On any failure the temporary file goes and the target stays as it was.
+    const auto abandon = [&](int code, bool stillOpen) {
+        if (stillOpen) ::close(fd);
+        ::unlink(temporary.c_str());
+        return Fail(error, SystemReason(code) + ".");
+    };
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || ::fchmod(fd, mode) != 0) return abandon(errno, true);
+    if (::close(fd) != 0) return abandon(errno, false);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(errno, false);
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
