@@ -9,7 +9,11 @@
 #include "platform/Clock.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
 #include <QWidget>
+#include <QXmlStreamReader>
+
+#include <map>
 
 #include <array>
 
@@ -83,6 +87,27 @@ void ExpectDiagramLook(Diagram& d)
 }
 
 class DiagramTest : public OutputTest {};
+
+TEST_F(DiagramTest, ThePictureNamesTheCompartmentsAndTheLegendOnItsFrame)
+{
+    QFile file(ToQString(DeclCalcs::ProgramFolder + "/Images/PartivoD6.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<std::string, std::pair<int, int>> texts;
+    QString viewBox;
+    for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"svg") viewBox = xml.attributes().value("viewBox").toString();
+        if (xml.name() != u"text") continue;
+        const int x = xml.attributes().value("x").toInt(), y = xml.attributes().value("y").toInt();
+        texts[ToStdString(xml.readElementText())] = {x, y};
+    }
+    EXPECT_EQ(viewBox, "0 0 800 600");
+    const std::map<std::string, std::pair<int, int>> expected{
+        {"Air", {302, 131}},      {"Aerosols", {473, 135}}, {"Water", {396, 286}},  {"Suspended Sediment", {548, 269}},
+        {"Fish", {606, 439}},     {"Soil", {164, 282}},     {"Sediment", {384, 446}}, {"LEGEND", {651, 75}},
+        {"EQUILIBRIUM", {636, 107}}};
+    EXPECT_EQ(texts, expected);
+}
 
 TEST_F(DiagramTest, EveryLabelShowsItsFiguresForEachChemicalType)
 {
