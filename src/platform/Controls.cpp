@@ -94,13 +94,6 @@ QString WithoutMnemonics(const QString& caption)
     return out;
 }
 
-// The Qt key of a caption's access key; 0 when it has none.
-int AccessKeyOf(const std::string& caption)
-{
-    const QKeySequence mnemonic = QKeySequence::mnemonic(ToQString(caption));
-    return mnemonic.isEmpty() ? 0 : static_cast<int>(mnemonic[0].key());
-}
-
 // The caption as rich text with its access key underlined, for a caption drawn by a label.
 QString UnderlinedMnemonic(const QString& caption)
 {

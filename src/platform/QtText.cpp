@@ -1,5 +1,7 @@
 #include "platform/QtText.h"
 
+#include <QKeySequence>
+
 QString DisplayText(std::string_view text)
 {
     std::string out;
@@ -16,4 +18,10 @@ QString DisplayText(std::string_view text)
         }
     }
     return ToQString(out);
+}
+
+int AccessKeyOf(std::string_view caption)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(ToQString(caption));
+    return mnemonic.isEmpty() ? 0 : static_cast<int>(mnemonic[0].key());
 }

@@ -3,7 +3,6 @@
 #include "platform/QtText.h"
 
 #include <QEvent>
-#include <QKeySequence>
 #include <QTabWidget>
 
 // A page of the tab widget holds a canvas as large as the whole tab control, moved up and left
@@ -68,10 +67,8 @@ std::string TabControl::TabCaption(int index) const { return ToStdString(tabs_->
 
 int TabControl::TabOfAccessKey(int qtKey) const
 {
-    for (int i = 0; i < Tabs(); ++i) {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(tabs_->tabText(i));
-        if (qtKey != 0 && !mnemonic.isEmpty() && static_cast<int>(mnemonic[0].key()) == qtKey) return i;
-    }
+    for (int i = 0; i < Tabs() && qtKey != 0; ++i)
+        if (AccessKeyOf(TabCaption(i)) == qtKey) return i;
     return -1;
 }
 
