@@ -617,16 +617,17 @@ bool DataControl::StorePending(std::string& reason)
 
     // Only the columns written are set, so that another type's values stay as they were.
     std::string sql;
+    int written = 0;
     for (size_t i = 0; i < buffer_.size(); ++i) {
-        if (dirty_[i]) sql += (sql.empty() ? "" : ", ") + Quoted(table_->columns[i].name) + " = ?";
+        if (!dirty_[i]) continue;
+        sql += (sql.empty() ? "" : ", ") + Quoted(table_->columns[i].name) + " = ?";
+        ++written;
     }
-    if (sql.empty()) return true;
-    int index = 1;
-    for (size_t i = 0; i < buffer_.size(); ++i) index += dirty_[i] ? 1 : 0;
-    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + SameRow(*table_, index);
+    if (written == 0) return true;
+    sql = "UPDATE " + Quoted(table_->name) + " SET " + sql + SameRow(*table_, written + 1);
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
-    index = 1;
+    int index = 1;
     for (size_t i = 0; i < buffer_.size() && rc == SQLITE_OK; ++i) {
         if (dirty_[i]) rc = Bind(st, index++, buffer_[i]);
     }
