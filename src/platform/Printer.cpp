@@ -238,10 +238,9 @@ void Printer::Print(const QString& text)
     const Metrics& m = CurrentMetrics();
     if (painter_->font() != m.font)
         painter_->setFont(m.font);
-    const QFontMetricsF& fm = m.fm;
-    const QPointF at(x_ * DpiX() / kTwipsPerInch, y_ * DpiY() / kTwipsPerInch + fm.ascent());
+    const QPointF at(x_ * DpiX() / kTwipsPerInch, y_ * DpiY() / kTwipsPerInch + m.fm.ascent());
     painter_->drawText(at, text);
-    x_ += fm.horizontalAdvance(text) * kTwipsPerInch / DpiX();
+    x_ += TextWidth(text);
     if (!text.isEmpty())
         pageUsed_ = true;
 }
