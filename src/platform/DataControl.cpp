@@ -92,6 +92,12 @@ int Run(sqlite3_stmt* st)
     return rc == SQLITE_ROW ? SQLITE_DONE : rc;
 }
 
+// What a report says after its summary line and a blank line (HeldReports reads it back).
+std::string FileAndReason(const std::string& path, const std::string& reason)
+{
+    return "File: " + (path.empty() ? std::string("(none)") : path) + "\nReason: " + reason + ".";
+}
+
 // Why a save or delete is refused when its row is no longer the one that was read.
 constexpr const char* kChangedElsewhere = "it was changed or deleted by another user since it was read";
 
@@ -379,7 +385,7 @@ void DataControl::Refresh()
     if (!readOnly.empty()) {
         readOnlyWarned_ = true;
         Report("The stored " + std::string(table_->noun) +
-               "s can be used, but changes to them cannot be saved.\n\nFile: " + path_ + "\nReason: " + readOnly + ".");
+               "s can be used, but changes to them cannot be saved.\n\n" + FileAndReason(path_, readOnly));
     }
 }
 
@@ -702,8 +708,7 @@ void DataControl::Fail(Operation op, const std::string& reason)
     case Operation::Save: what = "The " + noun + " was not saved."; break;
     case Operation::Delete: what = "The " + noun + " was not deleted."; break;
     }
-    const std::string text = what + "\n\nFile: " + (path_.empty() ? std::string("(none)") : path_) +
-                             "\nReason: " + reason + ".";
+    const std::string text = what + "\n\n" + FileAndReason(path_, reason);
     // The name box refreshes at every keystroke: the same read failure is told only once
     // until a read succeeds again.
     if (op == Operation::Read) {
