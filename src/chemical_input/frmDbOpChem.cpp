@@ -1,5 +1,6 @@
 #include "chemical_input/frmDbOpChem.h"
 
+#include "chemical_input/DbRefusal.h"
 #include "chemical_input/frmChemProp.h"
 #include "core/DeclCalcs.h"
 #include "core/DialogLook.h"
@@ -52,14 +53,6 @@ const ModeTexts& Texts(const std::string& mode, bool& known)
     }
     known = false;
     return kModes[0];
-}
-
-// What a refused operation did not do, for its message.
-const char* Undone(const std::string& mode)
-{
-    if (mode == "CHANGE") return "changed in";
-    if (mode == "DELETE") return "deleted from";
-    return "added to";
 }
 
 }  // namespace
@@ -204,12 +197,10 @@ void frmDbOpChem::cmdDB_OK_Click()
     if (!done) {
         // Told once, naming what was not done; the list below then shows what the table holds.
         Screen::DefaultPointer();
-        std::string text = "The chemical \"" + lblChemName.Caption() + "\" was not " + Undone(DBMode) +
-                           " the Chemical Database. The Chemical Database is as it was.";
         if (details.empty() && DBMode != "ADD" && DBMode != "ADD_R")
             details = "No stored chemical has that name any more.";
-        if (!details.empty()) text += "\r\n\r\n" + details;
-        MsgBox(text, ErrMsgs::MsgExclam, "Chemical Database");
+        MsgBox(DbRefusal::Text("Chemical", lblChemName.Caption(), DBMode, details), ErrMsgs::MsgExclam,
+               "Chemical Database");
         Screen::Hourglass();
     }
     UpdateChemProp();

@@ -1,5 +1,6 @@
 #include "environment_input/frmDbOpEnv.h"
 
+#include "chemical_input/DbRefusal.h"
 #include "core/DeclCalcs.h"
 #include "core/DialogLook.h"
 #include "core/ErrMsgs.h"
@@ -203,7 +204,7 @@ bool frmDbOpEnv::DeleteRecord()
     return rs.Delete();
 }
 
-void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)(), const std::string& what)
+void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)())
 {
     reason_.clear();
     refused_ = false;
@@ -218,11 +219,9 @@ void frmDbOpEnv::Perform(bool (frmDbOpEnv::*operation)(), const std::string& wha
     if (done) return;
     refused_ = true;
     if (reason_.empty()) reason_ = details;
-    std::string text = "The environment \"" + lblEnvName.Caption() + "\" was not " + what +
-                       " the Environment Database. The Environment Database is as it was.";
-    if (!reason_.empty()) text += "\r\n\r\n" + reason_;
     Screen::DefaultPointer();
-    MsgBox(text, ErrMsgs::MsgExclam, "Environment Database");
+    MsgBox(DbRefusal::Text("Environment", lblEnvName.Caption(), DeclCalcs::DBMode, reason_), ErrMsgs::MsgExclam,
+           "Environment Database");
     Screen::Hourglass();
 }
 
@@ -259,13 +258,13 @@ void frmDbOpEnv::cmdDB_OK_Click()
     Screen::Hourglass();
     DeclCalcs::NewEnv = false;
     if (DBMode == "ADD" || DBMode == "ADD_R") {
-        Perform(&frmDbOpEnv::AddRecord, "added to");
+        Perform(&frmDbOpEnv::AddRecord);
         UpdateEnvProp();
     } else if (DBMode == "CHANGE") {
-        Perform(&frmDbOpEnv::ChangeRecord, "changed in");
+        Perform(&frmDbOpEnv::ChangeRecord);
         UpdateEnvProp();
     } else if (DBMode == "DELETE") {
-        Perform(&frmDbOpEnv::DeleteRecord, "deleted from");
+        Perform(&frmDbOpEnv::DeleteRecord);
         UpdateEnvProp();
     } else if (DBMode == "DELETE_SIM") {
         UpdateEnvProp();

@@ -48,7 +48,7 @@ private:
     void cmdDB_Help_Click();
     // Runs one record operation; a refusal is told once, naming the operation and the
     // environment, with the record set's reason.
-    void Perform(bool (frmDbOpEnv::*operation)(), const std::string& what);
+    void Perform(bool (frmDbOpEnv::*operation)());
     // The standard environments are never changed or deleted; false (and told) for them.
     bool MayAlter();
 
