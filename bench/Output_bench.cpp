@@ -42,13 +42,32 @@ fs::path& Folder()
 const ClockTexts kClock{[] { return std::string("12/15/26"); }, [] { return std::string("10:30:05"); }};
 
 // The hand-set simulation of the results-file golden files: a type 1 solid with its results.
-bool SetSimulation()
+void SetSimulation()
 {
     DeclCalcs::InitVariables();
     HandSet::SetEnvironmentAndResults();
     HandSet::SetType1Solid();
     DeclCalcs::SimComments = "Lake, \"north\" shore";
-    return true;
+}
+
+// One run of each case; the benchmark loops and the runs by turns share them.
+bool PrintBlank(const QString& pdf)
+{
+    Printer& printer = Printer::Shared();
+    printer.SetOutputFile(pdf);
+    printer.Print(" ");
+    printer.NewPage();
+    printer.Print(" ");
+    return printer.EndDoc();
+}
+
+bool PrintTheReport(const QString& pdf)
+{
+    Printer& printer = Printer::Shared();
+    printer.SetOutputFile(pdf);
+    PrinterPage page(printer);
+    PrintedReport(page, true, kClock).PrintSim();
+    return printer.EndDoc();
 }
 
 void SaveSameBytes(benchmark::State& state)
@@ -69,25 +88,16 @@ void SaveResultsFile(benchmark::State& state)
 
 void PrintBlankTwoPages(benchmark::State& state)
 {
-    Printer& printer = Printer::Shared();
-    printer.SetOutputFile(ToQString((Folder() / "blank.pdf").string()));
-    for (auto _ : state) {
-        printer.Print(" ");
-        printer.NewPage();
-        printer.Print(" ");
-        if (!printer.EndDoc()) state.SkipWithError("the PDF was not written");
-    }
+    const QString pdf = ToQString((Folder() / "blank.pdf").string());
+    for (auto _ : state)
+        if (!PrintBlank(pdf)) state.SkipWithError("the PDF was not written");
 }
 
 void PrintReport(benchmark::State& state)
 {
-    Printer& printer = Printer::Shared();
-    printer.SetOutputFile(ToQString((Folder() / "report.pdf").string()));
-    for (auto _ : state) {
-        PrinterPage page(printer);
-        PrintedReport(page, true, kClock).PrintSim();
-        if (!printer.EndDoc()) state.SkipWithError("the PDF was not written");
-    }
+    const QString pdf = ToQString((Folder() / "report.pdf").string());
+    for (auto _ : state)
+        if (!PrintTheReport(pdf)) state.SkipWithError("the PDF was not written");
 }
 
 // The two cases of a pair run by turns, so that a slower moment of the machine (the file
@@ -115,7 +125,6 @@ Pair ByTurns(int rounds, Subject subject, Base base)
     return {median(s), median(b)};
 }
 
-
 }  // namespace
 
 BENCHMARK(SaveSameBytes)->Unit(benchmark::kMillisecond);
@@ -129,8 +138,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::string pattern = (fs::temp_directory_path() / "partivo-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()) || !SetSimulation()) return 1;
+    if (!::mkdtemp(pattern.data())) return 1;
     Folder() = pattern;
+    SetSimulation();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -141,24 +151,10 @@ int main(int argc, char** argv)
     const std::string filePath = (Folder() / "Sim1.csv").string();
     const Pair file = ByTurns(
         400, [&] { SaveFileCSV(filePath, kClock, nullptr); }, [&] { SaveFileWhole(samePath, bytes, nullptr); });
-    Printer& printer = Printer::Shared();
     const QString blankPdf = ToQString((Folder() / "blank.pdf").string());
     const QString reportPdf = ToQString((Folder() / "report.pdf").string());
     const Pair report = ByTurns(
-        100,
-        [&] {
-            printer.SetOutputFile(reportPdf);
-            PrinterPage page(printer);
-            PrintedReport(page, true, kClock).PrintSim();
-            printer.EndDoc();
-        },
-        [&] {
-            printer.SetOutputFile(blankPdf);
-            printer.Print(" ");
-            printer.NewPage();
-            printer.Print(" ");
-            printer.EndDoc();
-        });
+        100, [&] { PrintTheReport(reportPdf); }, [&] { PrintBlank(blankPdf); });
     fs::remove_all(Folder());
 
     const double fileRatio = file.subjectMs / file.baseMs;

@@ -24,6 +24,9 @@
 #include "platform/Forms.h"
 #include "platform/TestSeam.h"
 
+// The view tests' simulations.
+#include "output/ViewSimulations.h"
+
 namespace {
 
 // The yardstick: a window of the views' size with the given number of buttons, in rows.
@@ -46,38 +49,14 @@ constexpr int kChemParamControls = 9;
 constexpr int kChemParam2Controls = 15;
 constexpr int kEnvParamControls = 7;
 
-// The "Default" environment with 100000 kg of naphthalene, as type 1 or as type 2.
+// The "Default" environment with 100000 kg of naphthalene, as type 1 or as type 2, computed.
 void Simulate(float type)
 {
-    using namespace DeclCalcs;
-    EnvName = "Default";
-    const float vol[8] = {0, 1e14f, 2e11f, 9e9f, 1e8f, 1e6f, 2e5f, 2000};
-    const float den[8] = {0, 1.185413f, 1000, 2400, 2400, 2400, 1000, 2000};
-    for (int i = Air; i <= Aerosol; ++i) {
-        Vol[i] = vol[i];
-        Den[i] = den[i];
-    }
-    OC[Soil] = 0.02f;
-    OC[Sediment] = 0.04f;
-    OC[SusPart] = 0.2f;
-    Lipid = 0.05f;
-    EmisKg = 100000;
-    ChemName = "Naphthalene";
-    ChemType = type;
-    MolMass = 128.19f;
-    DataTemp = 25;
-    TempK = 298.15f;
-    WatSol = 31;
-    VP = 10.4f;
-    MP = 80.5f;
-    LogKow = 3.37f;
-    Kaw = 0.01734926f;
-    Ksoil_wat = 19.22268f;
-    Ksed_wat = 38.44535f;
-    Kpart_wat = 192.2268f;
-    BCF_Fish = 117.2114f;
-    Kaer_wat = 2827.97f;
-    CalcDistribution();
+    if (type == 1)
+        ViewSimulations::NaphthaleneSolid();
+    else
+        ViewSimulations::NaphthaleneType2();
+    DeclCalcs::CalcDistribution();
 }
 
 // Without a queued script a modal Show returns at once with the window up.

@@ -2,6 +2,7 @@
 
 #include "core/DeclCalcs.h"
 #include "core/NumberRules.h"
+#include "output/CompartmentOrder.h"
 #include "output/ResultsFile.h"
 
 namespace {
@@ -12,18 +13,6 @@ constexpr double kLeftMargin = 500;  // twips
 constexpr double kPageTop = 1000;    // twips
 // The print columns of the results table on page 2.
 constexpr int kResultColumns[] = {30, 42, 53, 64, 76, 88, 102, 114};
-
-// The compartments in the order the tables show them, the sub-compartments indented.
-struct Shown {
-    int i;
-    const char* name;
-    bool sub;
-};
-constexpr Shown kDisplayOrder[] = {{Air, "Air", false},   {Aerosol, "Aerosol", true}, {Water, "Water", false},
-                                   {SusPart, "Suspended Particles", true}, {Fish, "Fish", true},
-                                   {Soil, "Soil", false}, {Sediment, "Sediment", false}};
-
-std::string Label(const Shown& row, const char* indent) { return (row.sub ? indent : "") + std::string(row.name); }
 
 std::string F(float x) { return FormatNum(x); }
 std::string G(float x) { return PlainNum(x); }
@@ -189,18 +178,19 @@ void PrintedReport::EnvironmentRows()
 {
     // Only the air density is computed; every other value of the table was entered (the water
     // density is fixed, and printed as entered values are).
-    for (const Shown& row : kDisplayOrder) {
-        Margin(Label(row, "   "));
-        ColItalic(35, F(Vol[row.i]));
-        if (row.i == Air)
-            Col(50, F(Den[row.i]));
+    for (const ShownCompartment& row : kDisplayOrder) {
+        const int i = row.index;
+        Margin(RowLabel(row, "   "));
+        ColItalic(35, F(Vol[i]));
+        if (i == Air)
+            Col(50, F(Den[i]));
         else
-            ColItalic(50, F(Den[row.i]));
-        if (row.i == SusPart || row.i == Soil || row.i == Sediment)
-            ColItalic(65, F(OC[row.i]));
+            ColItalic(50, F(Den[i]));
+        if (i == SusPart || i == Soil || i == Sediment)
+            ColItalic(65, F(OC[i]));
         else
             Col(65, "-");
-        if (row.i == Fish)
+        if (i == Fish)
             ColItalic(80, F(Lipid));
         else
             Col(80, "-");
@@ -210,9 +200,9 @@ void PrintedReport::EnvironmentRows()
 
 void PrintedReport::ResultsRows()
 {
-    for (const Shown& row : kDisplayOrder) {
-        const int i = row.i;
-        Margin(Label(row, "  "));
+    for (const ShownCompartment& row : kDisplayOrder) {
+        const int i = row.index;
+        Margin(RowLabel(row));
         const float values[] = {Z[i], VZ[i], ConcMol[i], ConcG[i], ConcUgG[i], AmtMol[i], AmtKg[i], AmtPct[i]};
         for (int k = 0; k < 8; ++k) Col(kResultColumns[k], F(values[k]));
         End();

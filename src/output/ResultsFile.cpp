@@ -3,6 +3,7 @@
 #include "core/DeclCalcs.h"
 #include "core/NumberRules.h"
 #include "output/AtomicSave.h"
+#include "output/CompartmentOrder.h"
 #include "output/Windows1252.h"
 
 #include <string_view>
@@ -35,33 +36,30 @@ void Line(std::string& out, const Items&... items)
     out += "\r\n";
 }
 
-// A row of the environment or results table, in the compartments' display order.
-struct Row {
-    const char* label;
-    int compartment;
-};
-constexpr Row kRows[] = {{"Air,", Air},    {"  Aerosol,", Aerosol}, {"Water ,", Water},  {"  Suspended Particles,", SusPart},
-                         {"  Fish,", Fish}, {"Soil,", Soil},          {"Sediment,", Sediment}};
+// The first cell of a row of the environment or results table; the water row's label has
+// always carried a blank before its comma.
+std::string RowCell(const ShownCompartment& row) { return RowLabel(row) + (row.index == Water ? " ," : ","); }
 
-void EnvironmentRow(std::string& out, const Row& row)
+void EnvironmentRow(std::string& out, const ShownCompartment& row)
 {
-    const int i = row.compartment;
+    const int i = row.index;
+    const std::string label = RowCell(row);
     switch (i) {
     case Air:
     case Aerosol:
     case Water:
-        return Line(out, row.label, N{Vol[i]}, ",", N{Den[i]}, ",-,-");
+        return Line(out, label, N{Vol[i]}, ",", N{Den[i]}, ",-,-");
     case Fish:
-        return Line(out, row.label, N{Vol[i]}, ",", N{Den[i]}, ",-,", N{Lipid});
+        return Line(out, label, N{Vol[i]}, ",", N{Den[i]}, ",-,", N{Lipid});
     default:
-        return Line(out, row.label, N{Vol[i]}, ",", N{Den[i]}, ",", N{OC[i]}, ",-");
+        return Line(out, label, N{Vol[i]}, ",", N{Den[i]}, ",", N{OC[i]}, ",-");
     }
 }
 
-void ResultsRow(std::string& out, const Row& row)
+void ResultsRow(std::string& out, const ShownCompartment& row)
 {
-    const int i = row.compartment;
-    Line(out, row.label, N{Z[i]}, ",", N{VZ[i]}, ",", N{ConcMol[i]}, ",", N{ConcG[i]}, ",", N{ConcUgG[i]}, ",",
+    const int i = row.index;
+    Line(out, RowCell(row), N{Z[i]}, ",", N{VZ[i]}, ",", N{ConcMol[i]}, ",", N{ConcG[i]}, ",", N{ConcUgG[i]}, ",",
          N{AmtMol[i]}, ",", N{AmtKg[i]}, ",", N{AmtPct[i]});
 }
 
@@ -168,7 +166,7 @@ std::string ResultsFileText(const ClockTexts& clock)
     Line(out);
     Line(out, ",Volume,Density,Organic,Fish Lipid");
     Line(out, ",m", CubeSign, ",kg/m", CubeSign, ",Carbon g/g,g/g");
-    for (const Row& row : kRows) EnvironmentRow(out, row);
+    for (const ShownCompartment& row : kDisplayOrder) EnvironmentRow(out, row);
     Line(out);
     Line(out);
     Line(out, "RESULTS");
@@ -180,7 +178,7 @@ std::string ResultsFileText(const ClockTexts& clock)
     Line(out, ",Z Value,VZ,Concentration,Concentration,Concentration,Amount,Amount,Amount");
     Line(out, ",mol/m", CubeSign, ".Pa,mol/Pa,mol/m", CubeSign, ",g/m", CubeSign, ",", MicroSign2,
          "g/g of solids,mol,kg,%");
-    for (const Row& row : kRows) ResultsRow(out, row);
+    for (const ShownCompartment& row : kDisplayOrder) ResultsRow(out, row);
     Line(out);
     Line(out, "Total,,", N{VZTot}, ",,,,", N{AmtMolTot}, ",", N{AmtKgTot}, ",", N{AmtPctTot});
     return out;

@@ -37,7 +37,7 @@ void frmEnvParam::LoadGrid1()
     std::vector<std::string> labels, volumes{"Volume", " m" + CubeSign}, densities{"Density", " kg/m" + CubeSign};
     std::vector<std::string> carbon{"   Organic Carbon", "g/g"}, lipid{"Fish Lipid", "g/g"};
     for (const ShownCompartment& c : kDisplayOrder) {
-        labels.push_back(c.label);
+        labels.push_back(RowLabel(c));
         volumes.push_back(FormatNum(Vol[c.index]));
         densities.push_back(FormatNum(Den[c.index]));
         // Only the solids carry organic carbon.

@@ -71,7 +71,7 @@ void frmResults::LoadGrid1_PP()
 
     ShapeGrid(Grid1, {12, 6, {1800, 1100, 1100, 1300, 1100}, {{1, 7}, {2, 7}, {3, 7}, {4, 7}}});
     std::vector<std::string> labels;
-    for (const ShownCompartment& c : kDisplayOrder) labels.push_back(c.label);
+    for (const ShownCompartment& c : kDisplayOrder) labels.push_back(RowLabel(c));
     FillDown(Grid1, 0, 2, labels);
     SetCell(Grid1, 10, 0, "Total");
 
