@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -125,6 +127,60 @@ void TypeInto(QLineEdit* edit, const std::string& text)
         QCoreApplication::sendEvent(edit, &key);
     }
 }
+
+// Qt's combo box reports an entry as activated not only when it is picked in the open list but
+// also when editing ends on a text equal to an entry, and when arrow keys or the wheel step the
+// closed box. Only the first is a pick: the others would load a stored record behind the user's
+// back. The list reports a pick by closing itself and then activating the entry, in one step.
+class PickingComboBox : public QComboBox {
+public:
+    // True from the moment the open list closes until control returns to the event loop.
+    bool ListJustClosed() const { return listJustClosed_; }
+
+    // The open list shows the entry the edit field holds, if one holds it exactly.
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        if (!isEditable()) return;
+        const int shown = findText(currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (shown >= 0) view()->setCurrentIndex(model()->index(shown, 0));
+    }
+
+    void hidePopup() override
+    {
+        const bool wasOpen = view()->isVisible();
+        QComboBox::hidePopup();
+        if (!wasOpen) return;
+        listJustClosed_ = true;
+        QTimer::singleShot(0, this, [this] { listJustClosed_ = false; });
+    }
+
+protected:
+    // Stepping keys open the list, so that a pick by keyboard is made there and seen.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (plain) { showPopup(); return; }
+            break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (plain && !isEditable()) { showPopup(); return; }
+            break;
+        default:
+            break;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    bool listJustClosed_ = false;
+};
 
 }  // namespace
 
@@ -546,7 +602,7 @@ void CheckBox::SetValue(int value) { check_->setChecked(value == vbChecked); }
 // ---- ComboBox
 
 ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, Style style, bool sorted)
-    : Control(parent, new QComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
+    : Control(parent, new PickingComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
       combo_(static_cast<QComboBox*>(Widget())),
       model_(new QStringListModel(combo_)),
       sorted_(sorted)
@@ -562,7 +618,9 @@ ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, 
         // textEdited comes from typing only; a pick sets the text without it.
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, Hook(), [this] { Fire(change_); });
     }
-    QObject::connect(combo_, &QComboBox::activated, Hook(), [this] { Fire(click_); });
+    QObject::connect(combo_, &QComboBox::activated, Hook(), [this] {
+        if (static_cast<PickingComboBox*>(combo_)->ListJustClosed()) Fire(click_);
+    });
     ApplyColours();
 }
 
@@ -671,10 +729,15 @@ void ComboBox::Type(const std::string& text)
 
 void ComboBox::Pick(int index)
 {
-    // What the drop-down list does when an entry is chosen in it.
+    // As a user picks: open the list, move to the entry and press Return in the list, which
+    // closes it and activates the entry (the list answers Return before it becomes a key press).
     if (index < 0 || index >= combo_->count()) return;
-    combo_->setCurrentIndex(index);
-    emit combo_->activated(index);
+    combo_->showPopup();
+    QAbstractItemView* list = combo_->view();
+    list->setCurrentIndex(model_->index(index));
+    QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &enter);
+    if (list->isVisible()) combo_->hidePopup();
 }
 
 // ---- Timer

@@ -302,7 +302,9 @@ private:
 };
 
 // A combo box with an edit field (Editable) or a drop-down list only (ListOnly); the list of a
-// Sorted box keeps itself in alphabetical order, ignoring case.
+// Sorted box keeps itself in alphabetical order, ignoring case. Click runs for a pick in the open
+// list only, by mouse or by keyboard: leaving the edit field on a listed name is no pick, and the
+// arrow keys open the list rather than step through it unseen.
 class ComboBox : public Control {
 public:
     enum Style { Editable, ListOnly };
@@ -328,7 +330,8 @@ public:
 
     void OnChange(std::function<void()> handler) { change_ = std::move(handler); }
     void OnClick(std::function<void()> handler) { click_ = std::move(handler); }
-    // What a user does (for tests): typing into the edit field; picking an entry of the list.
+    // What a user does (for tests): typing into the edit field; picking an entry of the list
+    // (the list opened, the entry chosen with Return in it).
     void Type(const std::string& text);
     void Pick(int index);
 

@@ -8,6 +8,7 @@
 #include "core/Module1_ui.h"
 #include "core/TextCase.h"
 #include "core/frmHelp3.h"
+#include "support/Keyboard.h"
 
 #include <cmath>
 #include <random>
@@ -105,6 +106,102 @@ TEST_F(ChemPropTest, TypedNamesAreFoundIgnoringCasePickedNamesExactly)
     EXPECT_FALSE(d.FrameType1.Visible());
     EXPECT_EQ(d.txtType2Data[0].Text(), "0.2248255");
     EXPECT_EQ(d.txtType1Data[0].Text(), "0.03");
+}
+
+TEST_F(ChemPropTest, LeavingTheNameBoxKeepsTheSimulationsValuesOfAReopenedDialog)
+{
+    // An accepted chemical that differs from its stored row: reopened, the dialog shows it, and
+    // ending the edit of its name in any way loads nothing stored.
+    struct Case {
+        const char* what;
+        void (*leave)(frmChemProp&);
+        bool okPressed;
+    };
+    const Case cases[] = {
+        {"Tab", [](frmChemProp& d) { PressKeys(d, Qt::Key_Tab); }, false},
+        {"Return", [](frmChemProp& d) { PressKeys(d, Qt::Key_Return); }, true},
+        {"a click on OK", [](frmChemProp& d) { ClickOn(d.cmdCPOK); }, true},
+        {"a click on a value box", [](frmChemProp& d) { ClickOn(d.txtMolMass); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main_->Image2.SetVisible(false);
+        frmChemProp& first = Open();
+        first.txtType1Data[0].Type("1781");
+        AnswerOK();  // "Chemical Not Saved"
+        first.cmdCPOK.Press();
+        ASSERT_FALSE(IsLoaded<frmChemProp>());
+        ASSERT_EQ(WatSol, 1781.0f);
+
+        frmChemProp& d = Open();
+        ASSERT_EQ(d.txtType1Data[0].Text(), "1781");
+        ClickIntoEdit(d.cbochemname);
+        TestSeam::ClearMsgBoxes();
+        if (c.okPressed) AnswerOK();
+        c.leave(d);
+        if (c.okPressed) {
+            // OK compares the simulation's values with the stored row, and asks.
+            EXPECT_EQ(TestSeam::MsgBoxes().size(), 1u);
+            for (const auto& box : TestSeam::MsgBoxes()) EXPECT_EQ(box.title, ErrMsgs::TtlChemNotSaved);
+            EXPECT_FALSE(IsLoaded<frmChemProp>());
+            TestSeam::Reset();
+        } else {
+            EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+            EXPECT_EQ(d.txtType1Data[0].Text(), "1781");
+            if (IsLoaded<frmChemProp>()) d.cdmCPCanc.Press();
+        }
+        EXPECT_EQ(WatSol, 1781.0f);
+    }
+}
+
+TEST_F(ChemPropTest, NewChemicalAfterAReopenWithAnEditedValueAsksFirst)
+{
+    frmChemProp& first = Open();
+    first.txtType1Data[0].Type("1781");
+    AnswerOK();
+    first.cmdCPOK.Press();
+    frmChemProp& d = Open();
+    ClickIntoEdit(d.cbochemname);
+    TestSeam::QueueMsgBoxAnswer(vbCancel);
+    ClickOn(d.cmdNewChem);
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 2u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[1].title, ErrMsgs::TtlChemNotSaved);
+    EXPECT_EQ(TestSeam::MsgBoxes()[1].text, ErrMsgs::MsgChemModified);
+    EXPECT_FALSE(NewChem);
+    EXPECT_EQ(d.txtType1Data[0].Text(), "1781");
+}
+
+TEST_F(ChemPropTest, NewChemicalModeLoadsNothingForATypedStoredNameUntilAPick)
+{
+    frmChemProp& d = Open();
+    ClickOn(d.cmdNewChem);  // the first stored row, unchanged: no question
+    ASSERT_TRUE(NewChem);
+    ClickIntoEdit(d.cbochemname);
+    d.cbochemname.Type("Naphthalene");
+    PressKeys(d, Qt::Key_Tab);
+    EXPECT_TRUE(NewChem);
+    EXPECT_EQ(d.cbochemname.Text(), "Naphthalene");
+    EXPECT_EQ(d.txtMolMass.Text(), "");
+    EXPECT_TRUE(d.OptChemType[0].Visible());
+    EXPECT_FALSE(d.lblChemType.Visible());
+
+    // A pick from the open list, by mouse or by keyboard, leaves the mode and shows the row.
+    auto indexOf = [&d](const std::string& name) {
+        for (int i = 0; i < d.cbochemname.ListCount(); ++i)
+            if (d.cbochemname.List(i) == name) return i;
+        return -1;
+    };
+    PickWithMouse(d, d.cbochemname, indexOf("Naphthalene"));
+    EXPECT_FALSE(NewChem);
+    EXPECT_EQ(d.txtMolMass.Text(), "128.19");
+    EXPECT_TRUE(d.lblChemType.Visible());
+    EXPECT_FALSE(d.OptChemType[0].Visible());
+
+    PickWithKeys(d, d.cbochemname, indexOf("Benzene (type 2)"));
+    EXPECT_EQ(d.cbochemname.Text(), "Benzene (type 2)");
+    EXPECT_EQ(d.lblChemType.Caption(), "2");
+    EXPECT_TRUE(d.FrameType2.Visible());
+    EXPECT_EQ(d.txtType2Data[0].Text(), "0.2248255");
 }
 
 TEST_F(ChemPropTest, EachRejectionIsToldHighlightedAndFocusedInItsReactionOrder)

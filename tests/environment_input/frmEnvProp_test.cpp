@@ -13,6 +13,7 @@
 #include "core/frmHelp3.h"
 #include "environment_input/frmDbOpEnv.h"
 #include "environment_input/EnvSimulation.h"
+#include "support/Keyboard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,6 +378,95 @@ TEST_F(EnvPropTest, NewEnvironmentAsksOnlyForAChangedOrUnknownEnvironment)
     EXPECT_EQ(d.txtVol[VolAir].Text(), "");
     PickName(d, kArid);
     EXPECT_EQ(Shown(d), Stored(kArid)->Values);
+    NewEnv = false;
+}
+
+TEST_F(EnvPropTest, LeavingTheNameBoxKeepsTheSimulationsValuesOfAReopenedDialog)
+{
+    // An accepted "Default" with one value other than stored: reopened, the dialog shows it, and
+    // ending the edit of its name in any way loads nothing stored.
+    struct Case {
+        const char* what;
+        void (*leave)(frmEnvProp&);
+        bool okPressed;
+    };
+    const Case cases[] = {
+        {"Tab", [](frmEnvProp& d) { PressKeys(d, Qt::Key_Tab); }, false},
+        {"Return", [](frmEnvProp& d) { PressKeys(d, Qt::Key_Return); }, true},
+        {"a click on OK", [](frmEnvProp& d) { ClickOn(d.cmdEP_OK); }, true},
+        {"a click on a value box", [](frmEnvProp& d) { ClickOn(d.txtLipid); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main_->Image3.SetVisible(false);
+        frmEnvProp& first = Open();
+        ASSERT_EQ(first.cboEnvName.Text(), "Default");
+        first.txtVol[VolSoil].Type("8e9");
+        PressOK(first);  // "Environment not Saved", answered OK
+        ASSERT_FALSE(IsLoaded<frmEnvProp>());
+        ASSERT_EQ(Vol[Soil], 8e9f);
+        FlushUnloaded();
+        TestSeam::ClearMsgBoxes();
+
+        frmEnvProp& d = Open();
+        ASSERT_EQ(d.txtVol[VolSoil].Text(), "8E+09");
+        ClickIntoEdit(d.cboEnvName);
+        if (c.okPressed) TestSeam::QueueMsgBoxAnswer(vbOK);
+        c.leave(d);
+        if (c.okPressed) {
+            EXPECT_EQ(TestSeam::MsgBoxes().size(), 1u);
+            for (const auto& box : TestSeam::MsgBoxes()) EXPECT_EQ(box.title, ErrMsgs::TtlEnvNotSaved);
+            EXPECT_FALSE(IsLoaded<frmEnvProp>());
+            TestSeam::Reset();
+        } else {
+            EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+            EXPECT_EQ(d.txtVol[VolSoil].Text(), "8E+09");
+            if (IsLoaded<frmEnvProp>()) d.cmdEnvParmCanc.Press();
+        }
+        EXPECT_EQ(Vol[Soil], 8e9f);
+        FlushUnloaded();
+    }
+}
+
+TEST_F(EnvPropTest, NewEnvironmentAfterAReopenWithAnEditedValueAsksFirst)
+{
+    frmEnvProp& first = Open();
+    first.txtVol[VolSoil].Type("8e9");
+    PressOK(first);
+    FlushUnloaded();
+    frmEnvProp& d = Open();
+    ClickIntoEdit(d.cboEnvName);
+    TestSeam::ClearMsgBoxes();
+    TestSeam::QueueMsgBoxAnswer(vbCancel);
+    ClickOn(d.cmdNewEnvP);
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgEnvModified);
+    EXPECT_FALSE(NewEnv);
+    EXPECT_EQ(d.txtVol[VolSoil].Text(), "8E+09");
+}
+
+TEST_F(EnvPropTest, NewEnvironmentModeLoadsNothingForATypedStoredNameUntilAPick)
+{
+    frmEnvProp& d = Open();
+    ClickOn(d.cmdNewEnvP);  // the stored "Default", unchanged: no question
+    ASSERT_TRUE(NewEnv);
+    ClickIntoEdit(d.cboEnvName);
+    d.cboEnvName.Type(kArid);
+    PressKeys(d, Qt::Key_Tab);
+    EXPECT_TRUE(NewEnv);
+    EXPECT_EQ(d.cboEnvName.Text(), kArid);
+    for (const std::string& v : Shown(d)) EXPECT_EQ(v, "");
+
+    // A pick from the open list, by mouse or by keyboard, shows the picked row.
+    const std::vector<std::string> names = List(d);
+    auto indexOf = [&names](const std::string& name) {
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    PickWithMouse(d, d.cboEnvName, indexOf(kArid));
+    EXPECT_EQ(Shown(d), Stored(kArid)->Values);
+    PickWithKeys(d, d.cboEnvName, indexOf(kLake));
+    EXPECT_EQ(d.cboEnvName.Text(), kLake);
+    EXPECT_EQ(Shown(d), Stored(kLake)->Values);
     NewEnv = false;
 }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -251,12 +252,6 @@ TEST_F(FormsTest, ComboListPickRunsClickOnceAndNoChange)
     EXPECT_EQ(journal, std::vector<std::string>{"cbo-click:Benzene"});
     EXPECT_EQ(f.cboName.ListIndex(), 1);
 
-    // The arrow key in the box is a pick too, through Qt's own path.
-    journal.clear();
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.cboName.Widget(), &down);
-    EXPECT_EQ(journal, std::vector<std::string>{"cbo-click:toluene"});
-
     journal.clear();
     f.cboName.SetText("toluene");
     f.cboName.Type("x");
@@ -269,6 +264,73 @@ TEST_F(FormsTest, ComboListPickRunsClickOnceAndNoChange)
     EXPECT_EQ(f.cboName.ListCount(), 0);
     EXPECT_EQ(f.cboName.Text(), "x");
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(FormsTest, ComboClickComesOnlyFromAPickInTheOpenList)
+{
+    // Qt also activates an entry when editing ends on its text or the closed box is stepped;
+    // none of that is a pick, so none of it may run Click.
+    struct Case {
+        const char* what;
+        void (*act)(frmProbe&);
+        std::vector<std::string> journal;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Tab out of the box", [](frmProbe& f) { PressKeys(f, Qt::Key_Tab); }, {}, "Benzene"},
+        {"Return in the box presses the default button",
+         [](frmProbe& f) { PressKeys(f, Qt::Key_Return); }, {"ok"}, "Benzene"},
+        {"a click on another box", [](frmProbe& f) { ClickOn(f.txtOther); }, {"got:txtOther"}, "Benzene"},
+        {"a click on the default button", [](frmProbe& f) { ClickOn(f.cmdOK); }, {"ok"}, "Benzene"},
+        {"the wheel over the closed box",
+         [](frmProbe& f) {
+             QWidget* w = f.cboName.Widget();
+             QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(w, &wheel);
+         },
+         {}, "Benzene"},
+        {"Down in the closed box opens the list, Escape closes it",
+         [](frmProbe& f) {
+             auto* combo = static_cast<QComboBox*>(f.cboName.Widget());
+             PressKeys(f, Qt::Key_Down);
+             EXPECT_TRUE(combo->view()->isVisible());
+             QTest::keyClick(combo->view()->window()->windowHandle(), Qt::Key_Escape);
+             EXPECT_FALSE(combo->view()->isVisible());
+         },
+         {}, "Benzene"},
+        {"Down then Return in the open list picks the next entry",
+         [](frmProbe& f) {
+             auto* combo = static_cast<QComboBox*>(f.cboName.Widget());
+             PressKeys(f, Qt::Key_Down);
+             QTest::keyClick(combo->view()->window()->windowHandle(), Qt::Key_Down);
+             QTest::keyClick(combo->view()->window()->windowHandle(), Qt::Key_Return);
+         },
+         {"cbo-click:toluene"}, "toluene"},
+        {"a mouse pick", [](frmProbe& f) { PickWithMouse(f, f.cboName, 0); }, {"cbo-click:anthracene"}, "anthracene"},
+        {"a keyboard pick", [](frmProbe& f) { PickWithKeys(f, f.cboName, 3); }, {"cbo-click:Zinc"}, "Zinc"},
+        {"a pick of the entry already shown", [](frmProbe& f) { PickWithMouse(f, f.cboName, 1); },
+         {"cbo-click:Benzene"}, "Benzene"},
+        {"the test seam's pick", [](frmProbe& f) { f.cboName.Pick(2); }, {"cbo-click:toluene"}, "toluene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmProbe& f = Form<frmProbe>();
+        for (const char* name : {"toluene", "Benzene", "anthracene", "Zinc"}) f.cboName.AddItem(name);
+        f.Show();
+        ClickOn(static_cast<QComboBox*>(f.cboName.Widget())->lineEdit());
+        f.cboName.Type("Benzene");
+        ASSERT_EQ(f.cboName.ListIndex(), 1);
+        journal.clear();
+        c.act(f);
+        QApplication::processEvents();
+        std::erase(journal, std::string("lost:txtName"));
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(f.cboName.Text(), c.text);
+        EXPECT_FALSE(static_cast<QComboBox*>(f.cboName.Widget())->view()->isVisible());
+        Unload<frmProbe>();
+        FlushUnloaded();
+    }
 }
 
 TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
