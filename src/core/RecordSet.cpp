@@ -108,7 +108,9 @@ bool WalkToExact(RecordSet& rs, std::string_view name)
 bool NumberDiffers(RecordSet& rs, std::string_view column, std::string_view text)
 {
     const auto stored = rs.Fields(column).Number();
-    return stored && *stored != Val(text);
+    if (!stored) return false;
+    const double typed = Val(text);
+    return *stored != typed && PlainNumD(*stored) != PlainNumD(typed);
 }
 
 std::string TextOrEmpty(RecordSet& rs, std::string_view column)

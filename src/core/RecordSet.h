@@ -165,9 +165,11 @@ bool FindIgnoringCase(RecordSet& rs, std::string_view name);
 // false, at end-of-file, when no row has it.
 bool WalkToExact(RecordSet& rs, std::string_view name);
 
-// Whether the current row's number in `column` differs from the lenient conversion of `text`
-// (exactly, no tolerance). A column without a number, or a row that cannot be read, does not
-// count as different.
+// Whether the current row's number in `column` differs from the lenient conversion of `text`.
+// They are equal when they are the same double or, since a stored number is shown by its default
+// text of at most 15 significant digits, when they have the same such text: a value typed with
+// 16 or 17 digits still equals its stored row once the dialog shows that row again. A column
+// without a number, or a row that cannot be read, does not count as different.
 bool NumberDiffers(RecordSet& rs, std::string_view column, std::string_view text);
 
 // The current row's value of `column` as text; empty when there is none.

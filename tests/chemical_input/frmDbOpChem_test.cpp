@@ -3,6 +3,7 @@
 // SQL would trip on, and writes the file refuses.
 #include "ChemDialogFixture.h"
 
+#include "chemical_input/ChemTable.h"
 #include "chemical_input/frmDBMess.h"
 #include "chemical_input/frmDbOpChem.h"
 #include "core/frmHelp1.h"
@@ -180,6 +181,38 @@ TEST_F(DbOpChemTest, AddStoresTheTypedChemicalAndSelectsIt)
     d.txtType1Data[1].Type("12345.68");
     d.CompareFields();
     EXPECT_TRUE(d.SameAsDB);
+}
+
+TEST_F(DbOpChemTest, ASeventeenDigitMolarMassEqualsItsStoredRowAfterItsOwnSave)
+{
+    frmChemProp& d = Open();
+    TypeNew(d, "Seventeen digits");
+    d.txtMolMass.Type("78.111111111111111");
+    SaveNew(d).cmdDB_OK.Press();
+    ASSERT_FALSE(IsLoaded<frmDbOpChem>());
+    {
+        DataControl dc;  // stored in full
+        ChemTable::Open(dc);
+        ASSERT_TRUE(WalkToExact(dc, "Seventeen digits"));
+        EXPECT_EQ(dc.Fields("MW").Number(), 78.111111111111111);
+    }
+    EXPECT_EQ(d.txtMolMass.Text(), "78.1111111111111");  // shown again with 15 digits
+
+    // Save finds nothing to store, Delete offers the deletion from the database, OK asks nothing.
+    AnswerOK();
+    d.cmdSave.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Cannot Save Current Chemical");
+    EXPECT_FALSE(IsLoaded<frmDBMess>());
+    d.cmdDBDel.Press();
+    EXPECT_EQ(DBMode, "DELETE");
+    Form<frmDbOpChem>().cmdDB_Canc.Press();
+    TestSeam::ClearMsgBoxes();
+    d.cmdCPOK.Press();
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+    EXPECT_FALSE(IsLoaded<frmChemProp>());
+    EXPECT_TRUE(main_->Image2.Visible());
+    EXPECT_EQ(ChemName, "Seventeen digits");
 }
 
 TEST_F(DbOpChemTest, ChangeOverwritesTheRowFoundIgnoringCaseWithTheNameAsTyped)

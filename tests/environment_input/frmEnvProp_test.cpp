@@ -149,7 +149,7 @@ TEST_F(EnvPropTest, AStoredRowIsShownUpToItsFirstMissingValue)
     EXPECT_EQ(Shown(d), expected);
 }
 
-TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
+TEST_F(EnvPropTest, TheComparisonIsNumericToTheDigitsAStoredValueIsShownWith)
 {
     EnvRecord exact = DefaultRecord();
     exact.EnvName = "Exact test";
@@ -163,6 +163,8 @@ TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
         {DenFish, "1e3", true},       {DenFish, "1000.0", true},     {VolAir, "100000000000000", true},
         {OCSusSed, ".3", true},       {OCSusSed, "0.30000001", false}, {DenFish, "1000.0001", false},
         {VolAerosol, "2e3", true},    {VolAerosol, "2001", false},
+        // Past the 15 digits a stored number is shown with, another double still equals it.
+        {VolAir, "100000000000000.1", true}, {VolAir, "100000000000001", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -179,6 +181,41 @@ TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
         if (IsLoaded<frmEnvProp>()) d.cmdEnvParmCanc.Press();
         FlushUnloaded();
     }
+}
+
+TEST_F(EnvPropTest, ASeventeenDigitValueEqualsItsStoredRowAfterItsOwnSave)
+{
+    const std::string name = "Seventeen digits";
+    frmEnvProp& d = Open();
+    d.cboEnvName.Type(name);
+    d.txtVol[VolAir].Type("12345678901234567");
+    d.cmdSave.Press();
+    ASSERT_TRUE(IsLoaded<frmDbOpEnv>());
+    Form<frmDbOpEnv>().cmdDB_OK.Press();
+    ASSERT_FALSE(IsLoaded<frmDbOpEnv>());
+    {
+        DataControl dc;  // stored in full
+        OpenTable(dc, envPath_, EnvTable::kTable);
+        ASSERT_TRUE(WalkToExact(dc, name));
+        EXPECT_EQ(dc.Fields("VolAir").Number(), 12345678901234567.0);
+    }
+    EXPECT_EQ(d.txtVol[VolAir].Text(), "1.23456789012346E+16");  // shown again with 15 digits
+
+    // Save finds nothing to store, Delete offers the deletion from the database, OK asks nothing.
+    TestSeam::QueueMsgBoxAnswer(vbOK);
+    d.cmdSave.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Cannot Save Current Environment");
+    EXPECT_FALSE(IsLoaded<frmDBMess>());
+    d.cmdDBDel.Press();
+    EXPECT_EQ(DBMode, "DELETE");
+    Form<frmDbOpEnv>().cmdDB_Canc.Press();
+    TestSeam::ClearMsgBoxes();
+    d.cmdEP_OK.Press();
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+    EXPECT_FALSE(IsLoaded<frmEnvProp>());
+    EXPECT_TRUE(main_->Image3.Visible());
+    EXPECT_EQ(EnvName, name);
 }
 
 TEST_F(EnvPropTest, EachRejectionIsToldHighlightedAndFocused)
