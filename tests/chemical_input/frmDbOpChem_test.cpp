@@ -8,6 +8,7 @@
 #include "chemical_input/frmDbOpChem.h"
 #include "core/frmHelp1.h"
 #include "environment_input/DbOpEnvLauncher.h"
+#include "support/HeldFile.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -400,6 +401,62 @@ TEST_F(RefusedWriteTest, AWriteLockHeldByAnotherConnection)
     EXPECT_FALSE(IsLoaded<frmDbOpChem>());
     EXPECT_FALSE(ListHas(d, "Locked out"));
     EXPECT_EQ(d.Label1.BackColor(), 0x404000u);
+}
+
+// Another copy holds the file while a command compares the dialog with the stored row: the
+// command waits once for the whole lookup, tells it once, and changes nothing: no write, no
+// question, no database dialog, no close, the simulation's chemical as before.
+TEST_F(RefusedWriteTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndChangesNothing)
+{
+    constexpr int kTimeoutMs = 300;
+    frmChemProp& d = Open();
+    d.dBChemData.SetBusyTimeout(kTimeoutMs);
+    const std::string before = Dump(ChemDB());
+    HeldFile other(ChemDB());
+    const struct {
+        const char* what;
+        CommandButton* button;
+        bool edited;
+    } cases[] = {
+        {"OK, a value changed", &d.cmdCPOK, true},
+        {"OK, unchanged", &d.cmdCPOK, false},
+        {"Save, a value changed", &d.cmdSave, true},
+        {"Save, unchanged", &d.cmdSave, false},
+        {"Delete, unchanged", &d.cmdDBDel, false},
+        {"New Chemical, a value changed", &d.cmdNewChem, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickName(d, "Toluene");
+        if (c.edited) d.txtType1Data[0].Type("527");
+        const ChemEntry::Variables simulation = ChemEntry::TakeVariables();
+        const ChemEntry::Entry shown = d.Entry();
+        const size_t modal = TestSeam::ModalShown().size();
+        TestSeam::ClearMsgBoxes();
+        AnswerOK();
+        EXPECT_LT(other.While([&] { c.button->Press(); }), 2.0 * kTimeoutMs);
+        ExpectToldOnce("in use by another copy");
+        ASSERT_TRUE(IsLoaded<frmChemProp>());
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(TestSeam::ModalShown().size(), modal);
+        EXPECT_EQ(d.cbochemname.Text(), "Toluene");
+        EXPECT_EQ(d.txtType1Data[0].Text(), shown.type1[0]);
+        EXPECT_EQ(d.txtMolMass.Text(), shown.molMass);
+        EXPECT_TRUE(ChemEntry::TakeVariables() == simulation);
+        EXPECT_FALSE(main_->Image2.Visible());
+        EXPECT_FALSE(NewChem);
+        EXPECT_EQ(DBMode, "");
+        EXPECT_EQ(d.Label1.BackColor(), 0x404000u);
+        EXPECT_EQ(Dump(ChemDB()), before);
+    }
+
+    // Let go, the same command compares again and asks about the change.
+    TestSeam::ClearMsgBoxes();
+    d.txtType1Data[0].Type("527");
+    TestSeam::QueueMsgBoxAnswer(vbCancel);
+    d.cmdCPOK.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgChemNotSaved);
 }
 
 TEST_F(RefusedWriteTest, AFullFile)

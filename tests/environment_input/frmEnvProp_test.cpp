@@ -8,6 +8,7 @@
 #include "core/Module1_ui.h"
 #include "core/frmEmis.h"
 #include "support/ExpectedDistribution.h"
+#include "support/HeldFile.h"
 #include "core/NumberRules.h"
 #include "chemical_input/frmDBMess.h"
 #include "core/frmHelp3.h"
@@ -216,6 +217,64 @@ TEST_F(EnvPropTest, ASeventeenDigitValueEqualsItsStoredRowAfterItsOwnSave)
     EXPECT_FALSE(IsLoaded<frmEnvProp>());
     EXPECT_TRUE(main_->Image3.Visible());
     EXPECT_EQ(EnvName, name);
+}
+
+// Another copy holds the file while a command compares the dialog with the stored row: the
+// command waits once for the whole lookup, tells it once, and changes nothing: no write, no
+// question, no database dialog, no close, the simulation's environment as before.
+TEST_F(EnvPropTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndChangesNothing)
+{
+    constexpr int kTimeoutMs = 300;
+    frmEnvProp& d = Open();
+    d.dbenvdata.SetBusyTimeout(kTimeoutMs);
+    const std::string before = Dump();
+    HeldFile other(envPath_);
+    const struct {
+        const char* what;
+        CommandButton* button;
+        bool edited;
+    } cases[] = {
+        {"OK, a value changed", &d.cmdEP_OK, true},
+        {"OK, unchanged", &d.cmdEP_OK, false},
+        {"Save, a value changed", &d.cmdSave, true},
+        {"Save, unchanged", &d.cmdSave, false},
+        {"Delete, unchanged", &d.cmdDBDel, false},
+        {"New Environment, a value changed", &d.cmdNewEnvP, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickName(d, kLake);
+        if (c.edited) d.txtVol[VolSoil].Type("7e8");
+        const EnvRecord simulation = EnvSimulation::Shown();
+        const auto shown = Shown(d);
+        const size_t modal = TestSeam::ModalShown().size();
+        TestSeam::ClearMsgBoxes();
+        TestSeam::QueueMsgBoxAnswer(vbOK);
+        EXPECT_LT(other.While([&] { c.button->Press(); }), 2.0 * kTimeoutMs);
+        ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+        EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Environment Database");
+        EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("in use by another copy"), std::string::npos)
+            << TestSeam::MsgBoxes()[0].text;
+        ASSERT_TRUE(IsLoaded<frmEnvProp>());
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(TestSeam::ModalShown().size(), modal);
+        EXPECT_EQ(d.cboEnvName.Text(), kLake);
+        EXPECT_EQ(Shown(d), shown);
+        EXPECT_EQ(EnvSimulation::Shown().EnvName, simulation.EnvName);
+        EXPECT_EQ(EnvSimulation::Shown().Values, simulation.Values);
+        EXPECT_FALSE(main_->Image3.Visible());
+        EXPECT_FALSE(NewEnv);
+        EXPECT_EQ(DBMode, "");
+        EXPECT_EQ(d.Label1.BackColor(), 0x404000u);
+        EXPECT_EQ(Dump(), before);
+    }
+
+    // Let go, the same command compares again and asks about the change.
+    TestSeam::ClearMsgBoxes();
+    d.txtVol[VolSoil].Type("7e8");
+    PressOK(d, vbCancel);
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgEnvNotSaved);
 }
 
 TEST_F(EnvPropTest, EachRejectionIsToldHighlightedAndFocused)
