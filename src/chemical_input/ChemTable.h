@@ -70,7 +70,8 @@ bool ReadRow(RecordSet& rs, ChemRow& row);
 
 // Whether the current row holds exactly the numbers of `entered`: type, molar mass,
 // temperature and the values of the type given by `entered.Type`, each compared with the
-// lenient conversion of its text. A type text other than "1", "2", "3" compares nothing.
+// lenient conversion of its text (NumberDiffers: a value that cannot be read is never equal).
+// A type text other than "1", "2", "3" compares nothing.
 bool SameValues(RecordSet& rs, const ChemRecord& entered);
 
 }  // namespace ChemTable

@@ -308,13 +308,22 @@ void frmChemProp::CompareFields()
     Screen::DefaultPointer();
 }
 
-bool frmChemProp::DiffersFromDatabase()
+bool frmChemProp::AssignAndLookUp(const ChemEntry::Variables& before)
 {
-    Search_DB();
-    SameAsDB = true;
-    if (ErrMsgs::ChemFound) CompareFields();
-    return !ErrMsgs::ChemFound || !SameAsDB;
+    AssignVar();
+    bool read;
+    {
+        const OneOperation lookup(dBChemData);
+        Search_DB();
+        SameAsDB = true;
+        if (ErrMsgs::ChemFound) CompareFields();
+        read = !lookup.ReadFailed();
+    }
+    if (!read) ChemEntry::PutVariables(before);
+    return read;
 }
+
+bool frmChemProp::DiffersFromDatabase() const { return !ErrMsgs::ChemFound || !SameAsDB; }
 
 void frmChemProp::AcceptIntoSimulation()
 {
@@ -329,11 +338,13 @@ void frmChemProp::AcceptIntoSimulation()
 void frmChemProp::cmdCPOK_Click()
 {
     using namespace ErrMsgs;
+    // The validation sets the chemical's type; a lookup that cannot read puts it back too.
+    const ChemEntry::Variables before = ChemEntry::TakeVariables();
     ErrFound = false;
     Screen::Hourglass();
     ErrCheck();
     if (ErrFound) return Screen::DefaultPointer();
-    AssignVar();
+    if (!AssignAndLookUp(before)) return Screen::DefaultPointer();
     if (DiffersFromDatabase()) {
         if (MsgBox(MsgChemNotSaved, MsgOKCancelExclam, TtlChemNotSaved) != vbOK) return Screen::DefaultPointer();
         DeclCalcs::DBMode = "";
@@ -347,6 +358,7 @@ void frmChemProp::cmdCPOK_Click()
 void frmChemProp::cmdSave_Click()
 {
     using namespace DeclCalcs;
+    const ChemEntry::Variables before = ChemEntry::TakeVariables();
     ErrFound = false;
     Screen::Hourglass();
     ErrCheck();
@@ -354,15 +366,13 @@ void frmChemProp::cmdSave_Click()
     DBMode = "";
     const std::string text = "This chemical already exists\r\nin the Chemical Database.";
     const std::string title = "Cannot Save Current Chemical";
-    Search_DB();
     DBKind = "Chemical";
-    AssignVar();
+    if (!AssignAndLookUp(before)) return Screen::DefaultPointer();
     if (!ErrMsgs::ChemFound) {
         DBMode = "ADD";
         Label1.SetBackColor(kTitleGreyColour);
         Form<frmDbOpChem>().Show(ShowStyle::Modal);
     } else {
-        CompareFields();
         if (SameAsDB) {
             MsgBox(text, 48, title);
             DBMode = "";
@@ -377,10 +387,11 @@ void frmChemProp::cmdSave_Click()
 void frmChemProp::cmdDBDel_Click()
 {
     using namespace DeclCalcs;
+    const ChemEntry::Variables before = ChemEntry::TakeVariables();
     DBMode = "";
     RangeCheckChem();
     if (ErrFound) return;
-    AssignVar();
+    if (!AssignAndLookUp(before)) return;
     DBMode = DiffersFromDatabase() ? "DELETE_SIM" : "DELETE";
     Label1.SetBackColor(kTitleGreyColour);
     Form<frmDbOpChem>().Show(ShowStyle::Modal);
@@ -389,9 +400,10 @@ void frmChemProp::cmdDBDel_Click()
 void frmChemProp::cmdNewChem_Click()
 {
     using namespace ErrMsgs;
+    const ChemEntry::Variables before = ChemEntry::TakeVariables();
     RangeCheckChem();
     if (ErrFound) return;
-    AssignVar();
+    if (!AssignAndLookUp(before)) return;
     if (DiffersFromDatabase()) {
         const std::string& text = ChemFound ? MsgChemModified : MsgChemNotInDB;
         if (MsgBox(text, MsgOKCancelExclam, TtlChemNotSaved) != vbOK) return;

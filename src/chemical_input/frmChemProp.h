@@ -93,9 +93,12 @@ private:
     void FillNameList();
     void Reject(const ChemEntry::Failure& failure);
     void ApplyCheck(const ChemEntry::Outcome& outcome);
-    // The stored row of the shown name holds other values than the boxes: the name not stored, or
-    // CompareFields found a difference.
-    bool DiffersFromDatabase();
+    // AssignVar, then Search_DB and, for a stored name, CompareFields as one operation of the
+    // record set. False when they could not read what they needed (the record set has told why,
+    // once): the command then stops, and the chemical variables are put back to `before`.
+    bool AssignAndLookUp(const ChemEntry::Variables& before);
+    // After the lookup: the name is not stored, or CompareFields found a difference.
+    bool DiffersFromDatabase() const;
     void AcceptIntoSimulation();
 
     void cbochemname_Change();

@@ -107,8 +107,11 @@ bool WalkToExact(RecordSet& rs, std::string_view name)
 
 bool NumberDiffers(RecordSet& rs, std::string_view column, std::string_view text)
 {
-    const auto stored = rs.Fields(column).Number();
-    return stored && *stored != Val(text);
+    const auto stored = rs.Read(rs.ColumnIndex(column));
+    if (!stored) return true;
+    if (stored->kind != FieldValue::Kind::Number) return false;
+    const double typed = Val(text);
+    return stored->number != typed && PlainNumD(stored->number) != PlainNumD(typed);
 }
 
 std::string TextOrEmpty(RecordSet& rs, std::string_view column)

@@ -90,6 +90,17 @@ public:
     // Removes the current row at once; the walk goes on with the row after it.
     virtual bool Delete() = 0;
 
+    // The calls from BeginOperation to EndOperation are one operation, as a command's lookup (a
+    // search, then the comparison with the row found) is: they share one wait for a file that
+    // another running copy of the program holds, and a failure that makes ReadFailed true is
+    // told even when the same was told before. A record set that never waits may ignore them.
+    virtual void BeginOperation() {}
+    virtual void EndOperation() {}
+    // Whether the operation could not read what it asked for: a row's values, or the rows
+    // themselves because another running copy held the file. A table that cannot be opened for
+    // any other reason (missing, damaged) holds no rows to read and does not count.
+    virtual bool ReadFailed() const { return false; }
+
     Field Fields(int position);
     Field Fields(std::string_view column);
 };
@@ -111,6 +122,19 @@ public:
 private:
     RecordSet* rs_;
     int column_;
+};
+
+// One operation of a record set for as long as it lives (RecordSet::BeginOperation).
+class OneOperation {
+public:
+    explicit OneOperation(RecordSet& rs) : rs_(rs) { rs_.BeginOperation(); }
+    ~OneOperation() { rs_.EndOperation(); }
+    OneOperation(const OneOperation&) = delete;
+    OneOperation& operator=(const OneOperation&) = delete;
+    bool ReadFailed() const { return rs_.ReadFailed(); }
+
+private:
+    RecordSet& rs_;
 };
 
 // Re-opens a record set on a database file and table (set file, set table, refresh).
@@ -165,9 +189,12 @@ bool FindIgnoringCase(RecordSet& rs, std::string_view name);
 // false, at end-of-file, when no row has it.
 bool WalkToExact(RecordSet& rs, std::string_view name);
 
-// Whether the current row's number in `column` differs from the lenient conversion of `text`
-// (exactly, no tolerance). A column without a number, or a row that cannot be read, does not
-// count as different.
+// Whether the current row's number in `column` differs from the lenient conversion of `text`.
+// They are equal when they are the same double or, since a stored number is shown by its default
+// text of at most 15 significant digits, when they have the same such text: a value typed with
+// 16 or 17 digits still equals its stored row once the dialog shows that row again. A column
+// without a number does not count as different; a value that cannot be read (no current row, or
+// the file could not be read) always does.
 bool NumberDiffers(RecordSet& rs, std::string_view column, std::string_view text);
 
 // The current row's value of `column` as text; empty when there is none.

@@ -52,8 +52,8 @@ bool ReadRow(RecordSet& rs, EnvRecord& record);
 // The same with a column without a value read as nullopt, so a dialog can stop at it.
 bool ReadRow(RecordSet& rs, EnvRow& row);
 
-// Whether the current row's 16 numbers equal exactly the lenient conversions of the entered
-// texts, in column order.
+// Whether the current row's 16 numbers equal the lenient conversions of the entered texts, in
+// column order (NumberDiffers: a value that cannot be read is never equal).
 bool SameValues(RecordSet& rs, const EnvRecord& entered);
 
 }  // namespace EnvTable

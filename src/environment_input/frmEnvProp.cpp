@@ -237,6 +237,24 @@ void frmEnvProp::CompareFields()
     Screen::DefaultPointer();
 }
 
+bool frmEnvProp::LookUp()
+{
+    const OneOperation lookup(dbenvdata);
+    Search_envDB();
+    DeclCalcs::SameAsDB = true;
+    if (ErrMsgs::EnvFound) CompareFields();
+    return !lookup.ReadFailed();
+}
+
+bool frmEnvProp::AssignAndLookUp()
+{
+    const SimEnvironment before = SimEnvironment::Capture();
+    AssignValues();
+    if (LookUp()) return true;
+    before.Restore();
+    return false;
+}
+
 void frmEnvProp::cmdEP_OK_Click()
 {
     Screen::Hourglass();
@@ -244,10 +262,7 @@ void frmEnvProp::cmdEP_OK_Click()
     ErrCheck();
     if (DeclCalcs::ErrFound) return Screen::DefaultPointer();
 
-    AssignValues();
-    Search_envDB();
-    DeclCalcs::SameAsDB = true;
-    if (ErrMsgs::EnvFound) CompareFields();
+    if (!AssignAndLookUp()) return Screen::DefaultPointer();
     if (!ErrMsgs::EnvFound || !DeclCalcs::SameAsDB) {
         Screen::Hourglass();
         if (MsgBox(ErrMsgs::MsgEnvNotSaved, ErrMsgs::MsgOKCancelExclam, ErrMsgs::TtlEnvNotSaved) != vbOK)
@@ -279,10 +294,8 @@ void frmEnvProp::cmdSave_Click()
 
     DeclCalcs::DBMode = "";
     DeclCalcs::DBKind = "Environment";
-    AssignValues();
-    Search_envDB();
+    if (!AssignAndLookUp()) return Screen::DefaultPointer();
     if (ErrMsgs::EnvFound) {
-        CompareFields();
         if (DeclCalcs::SameAsDB) {
             MsgBox("This environment already exists\r\nin the Database.", ErrMsgs::MsgExclam,
                    "Cannot Save Current Environment");
@@ -306,13 +319,8 @@ void frmEnvProp::cmdDBDel_Click()
     if (EnvTable::IsStandardName(cboEnvName.Text())) return ApplySaveDeleteRule();
     DeclCalcs::DBMode = "";
     DeclCalcs::DBKind = "Environment";
-    Search_envDB();
-    if (ErrMsgs::EnvFound) {
-        CompareFields();
-        DeclCalcs::DBMode = DeclCalcs::SameAsDB ? "DELETE" : "DELETE_SIM";
-    } else {
-        DeclCalcs::DBMode = "DELETE_SIM";
-    }
+    if (!LookUp()) return;
+    DeclCalcs::DBMode = ErrMsgs::EnvFound && DeclCalcs::SameAsDB ? "DELETE" : "DELETE_SIM";
     OpenDbOpEnv();
 }
 
@@ -320,9 +328,7 @@ void frmEnvProp::cmdNewEnvP_Click()
 {
     RangeCheckEnv();
     if (DeclCalcs::ErrFound) return;
-    AssignValues();
-    Search_envDB();
-    if (ErrMsgs::EnvFound) CompareFields();
+    if (!AssignAndLookUp()) return;
     if (!ErrMsgs::EnvFound || !DeclCalcs::SameAsDB) {
         const std::string& text = ErrMsgs::EnvFound ? ErrMsgs::MsgEnvModified : ErrMsgs::MsgEnvNotInDB;
         if (MsgBox(text, ErrMsgs::MsgOKCancelExclam, ErrMsgs::TtlEnvNotSaved) != vbOK) return;

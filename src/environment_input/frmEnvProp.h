@@ -76,6 +76,12 @@ private:
     void cmdEnvParmCanc_Click();
     void cmdEP_Help_Click();
     void OpenDbOpEnv();
+    // Search_envDB and, for a stored name, CompareFields, as one operation of the record set.
+    // False when they could not read what they needed (the record set has told why, once): the
+    // command then stops and changes nothing.
+    bool LookUp();
+    // AssignValues, then LookUp; when that fails the simulation's environment is put back.
+    bool AssignAndLookUp();
 
     // The simulation's environment as it was when the dialog opened, for Cancel.
     SimEnvironment atOpening_;

@@ -128,7 +128,31 @@ void DataControl::SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = millisecon
 
 void DataControl::StartOperation(bool wait)
 {
+    if (operationDepth_ > 0) return;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? busyTimeoutMs_ : 0);
+}
+
+void DataControl::BeginOperation()
+{
+    if (operationDepth_ > 0) {
+        ++operationDepth_;
+        return;
+    }
+    StartOperation();
+    operationDepth_ = 1;
+    readFailed_ = false;
+    attemptReported_ = false;
+}
+
+void DataControl::EndOperation()
+{
+    if (operationDepth_ > 0) --operationDepth_;
+}
+
+void DataControl::NoteReadResult(int rc)
+{
+    const int code = rc & 0xFF;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) readFailed_ = true;
 }
 
 // The engine's own timeout starts again for every statement; this one ends at the deadline of the
@@ -274,6 +298,7 @@ bool DataControl::Open(std::string& reason)
             reason = code == SQLITE_ERROR
                          ? "the file holds no complete table \"" + std::string(table_->name) + "\" (" + engine + ")"
                          : SqlReason(rc);
+            NoteReadResult(rc);
             Close();
             return false;
         }
@@ -312,6 +337,7 @@ bool DataControl::LoadRows(std::string& reason)
     if (rc == SQLITE_DONE) rc = Run(commit_);
     if (rc != SQLITE_DONE) {
         reason = SqlReason(rc);
+        NoteReadResult(rc);
         if (!sqlite3_get_autocommit(db_)) Run(rollback_);
         ClearRows();
         return false;
@@ -492,7 +518,13 @@ const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
     sqlite3_reset(selectRow_);
     sqlite3_clear_bindings(selectRow_);
     if (rc == SQLITE_DONE) return &cachedRow_;
-    if (rc != SQLITE_NOTFOUND) Fail(Operation::Read, SqlReason(rc));
+    readFailed_ = true;
+    if (rc != SQLITE_NOTFOUND) {
+        Fail(Operation::Read, SqlReason(rc));
+    } else if (operationDepth_ > 0) {
+        // A command stops here, and says why.
+        Fail(Operation::Read, kChangedElsewhere);
+    }
     return nullptr;
 }
 
@@ -710,9 +742,9 @@ void DataControl::Fail(Operation op, const std::string& reason)
     }
     const std::string text = what + "\n\n" + FileAndReason(path_, reason);
     // The name box refreshes at every keystroke: the same read failure is told only once
-    // until a read succeeds again.
+    // until a read succeeds again. A failure that stops a command is told each time.
     if (op == Operation::Read) {
-        if (text == lastReadFailure_) {
+        if (text == lastReadFailure_ && !(operationDepth_ > 0 && readFailed_)) {
             attemptReported_ = true;
             return;
         }

@@ -61,6 +61,9 @@ public:
     bool Edit() override;
     bool Update() override;
     bool Delete() override;
+    void BeginOperation() override;
+    void EndOperation() override;
+    bool ReadFailed() const override { return readFailed_; }
 
     // Creates a new database file holding the empty table `table`; false, with the reason in
     // `error`, when the file exists already or cannot be made.
@@ -87,7 +90,10 @@ private:
     enum class Operation { Read, Save, Delete };
 
     // Starts the one wait the next statements share; `wait` false lets them give up at once.
+    // Inside an operation begun by BeginOperation the wait started there goes on.
     void StartOperation(bool wait = true);
+    // Notes a statement's result: another copy holding the file makes the operation's read fail.
+    void NoteReadResult(int rc);
     static int OnBusy(void* self, int count);
     bool Open(std::string& reason);
     void Close();
@@ -118,6 +124,8 @@ private:
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
     std::chrono::steady_clock::time_point deadline_{};
     bool waitedOut_ = false;  // the last wait ran out: the file is held by another copy
+    int operationDepth_ = 0;  // BeginOperation calls not yet ended
+    bool readFailed_ = false;  // since BeginOperation, see RecordSet::ReadFailed
     std::vector<sqlite3_stmt*> statements_;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

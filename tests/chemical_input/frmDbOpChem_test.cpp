@@ -3,10 +3,12 @@
 // SQL would trip on, and writes the file refuses.
 #include "ChemDialogFixture.h"
 
+#include "chemical_input/ChemTable.h"
 #include "chemical_input/frmDBMess.h"
 #include "chemical_input/frmDbOpChem.h"
 #include "core/frmHelp1.h"
 #include "environment_input/DbOpEnvLauncher.h"
+#include "support/HeldFile.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -180,6 +182,38 @@ TEST_F(DbOpChemTest, AddStoresTheTypedChemicalAndSelectsIt)
     d.txtType1Data[1].Type("12345.68");
     d.CompareFields();
     EXPECT_TRUE(d.SameAsDB);
+}
+
+TEST_F(DbOpChemTest, ASeventeenDigitMolarMassEqualsItsStoredRowAfterItsOwnSave)
+{
+    frmChemProp& d = Open();
+    TypeNew(d, "Seventeen digits");
+    d.txtMolMass.Type("78.111111111111111");
+    SaveNew(d).cmdDB_OK.Press();
+    ASSERT_FALSE(IsLoaded<frmDbOpChem>());
+    {
+        DataControl dc;  // stored in full
+        ChemTable::Open(dc);
+        ASSERT_TRUE(WalkToExact(dc, "Seventeen digits"));
+        EXPECT_EQ(dc.Fields("MW").Number(), 78.111111111111111);
+    }
+    EXPECT_EQ(d.txtMolMass.Text(), "78.1111111111111");  // shown again with 15 digits
+
+    // Save finds nothing to store, Delete offers the deletion from the database, OK asks nothing.
+    AnswerOK();
+    d.cmdSave.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Cannot Save Current Chemical");
+    EXPECT_FALSE(IsLoaded<frmDBMess>());
+    d.cmdDBDel.Press();
+    EXPECT_EQ(DBMode, "DELETE");
+    Form<frmDbOpChem>().cmdDB_Canc.Press();
+    TestSeam::ClearMsgBoxes();
+    d.cmdCPOK.Press();
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+    EXPECT_FALSE(IsLoaded<frmChemProp>());
+    EXPECT_TRUE(main_->Image2.Visible());
+    EXPECT_EQ(ChemName, "Seventeen digits");
 }
 
 TEST_F(DbOpChemTest, ChangeOverwritesTheRowFoundIgnoringCaseWithTheNameAsTyped)
@@ -367,6 +401,62 @@ TEST_F(RefusedWriteTest, AWriteLockHeldByAnotherConnection)
     EXPECT_FALSE(IsLoaded<frmDbOpChem>());
     EXPECT_FALSE(ListHas(d, "Locked out"));
     EXPECT_EQ(d.Label1.BackColor(), 0x404000u);
+}
+
+// Another copy holds the file while a command compares the dialog with the stored row: the
+// command waits once for the whole lookup, tells it once, and changes nothing: no write, no
+// question, no database dialog, no close, the simulation's chemical as before.
+TEST_F(RefusedWriteTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndChangesNothing)
+{
+    constexpr int kTimeoutMs = 300;
+    frmChemProp& d = Open();
+    d.dBChemData.SetBusyTimeout(kTimeoutMs);
+    const std::string before = Dump(ChemDB());
+    HeldFile other(ChemDB());
+    const struct {
+        const char* what;
+        CommandButton* button;
+        bool edited;
+    } cases[] = {
+        {"OK, a value changed", &d.cmdCPOK, true},
+        {"OK, unchanged", &d.cmdCPOK, false},
+        {"Save, a value changed", &d.cmdSave, true},
+        {"Save, unchanged", &d.cmdSave, false},
+        {"Delete, unchanged", &d.cmdDBDel, false},
+        {"New Chemical, a value changed", &d.cmdNewChem, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickName(d, "Toluene");
+        if (c.edited) d.txtType1Data[0].Type("527");
+        const ChemEntry::Variables simulation = ChemEntry::TakeVariables();
+        const ChemEntry::Entry shown = d.Entry();
+        const size_t modal = TestSeam::ModalShown().size();
+        TestSeam::ClearMsgBoxes();
+        AnswerOK();
+        EXPECT_LT(other.While([&] { c.button->Press(); }), 2.0 * kTimeoutMs);
+        ExpectToldOnce("in use by another copy");
+        ASSERT_TRUE(IsLoaded<frmChemProp>());
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(TestSeam::ModalShown().size(), modal);
+        EXPECT_EQ(d.cbochemname.Text(), "Toluene");
+        EXPECT_EQ(d.txtType1Data[0].Text(), shown.type1[0]);
+        EXPECT_EQ(d.txtMolMass.Text(), shown.molMass);
+        EXPECT_TRUE(ChemEntry::TakeVariables() == simulation);
+        EXPECT_FALSE(main_->Image2.Visible());
+        EXPECT_FALSE(NewChem);
+        EXPECT_EQ(DBMode, "");
+        EXPECT_EQ(d.Label1.BackColor(), 0x404000u);
+        EXPECT_EQ(Dump(ChemDB()), before);
+    }
+
+    // Let go, the same command compares again and asks about the change.
+    TestSeam::ClearMsgBoxes();
+    d.txtType1Data[0].Type("527");
+    TestSeam::QueueMsgBoxAnswer(vbCancel);
+    d.cmdCPOK.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgChemNotSaved);
 }
 
 TEST_F(RefusedWriteTest, AFullFile)

@@ -8,6 +8,7 @@
 #include "core/Module1_ui.h"
 #include "core/frmEmis.h"
 #include "support/ExpectedDistribution.h"
+#include "support/HeldFile.h"
 #include "core/NumberRules.h"
 #include "chemical_input/frmDBMess.h"
 #include "core/frmHelp3.h"
@@ -150,7 +151,7 @@ TEST_F(EnvPropTest, AStoredRowIsShownUpToItsFirstMissingValue)
     EXPECT_EQ(Shown(d), expected);
 }
 
-TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
+TEST_F(EnvPropTest, TheComparisonIsNumericToTheDigitsAStoredValueIsShownWith)
 {
     EnvRecord exact = DefaultRecord();
     exact.EnvName = "Exact test";
@@ -164,6 +165,8 @@ TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
         {DenFish, "1e3", true},       {DenFish, "1000.0", true},     {VolAir, "100000000000000", true},
         {OCSusSed, ".3", true},       {OCSusSed, "0.30000001", false}, {DenFish, "1000.0001", false},
         {VolAerosol, "2e3", true},    {VolAerosol, "2001", false},
+        // Past the 15 digits a stored number is shown with, another double still equals it.
+        {VolAir, "100000000000000.1", true}, {VolAir, "100000000000001", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -180,6 +183,99 @@ TEST_F(EnvPropTest, TheComparisonIsNumericAndExact)
         if (IsLoaded<frmEnvProp>()) d.cmdEnvParmCanc.Press();
         FlushUnloaded();
     }
+}
+
+TEST_F(EnvPropTest, ASeventeenDigitValueEqualsItsStoredRowAfterItsOwnSave)
+{
+    const std::string name = "Seventeen digits";
+    frmEnvProp& d = Open();
+    d.cboEnvName.Type(name);
+    d.txtVol[VolAir].Type("12345678901234567");
+    d.cmdSave.Press();
+    ASSERT_TRUE(IsLoaded<frmDbOpEnv>());
+    Form<frmDbOpEnv>().cmdDB_OK.Press();
+    ASSERT_FALSE(IsLoaded<frmDbOpEnv>());
+    {
+        DataControl dc;  // stored in full
+        OpenTable(dc, envPath_, EnvTable::kTable);
+        ASSERT_TRUE(WalkToExact(dc, name));
+        EXPECT_EQ(dc.Fields("VolAir").Number(), 12345678901234567.0);
+    }
+    EXPECT_EQ(d.txtVol[VolAir].Text(), "1.23456789012346E+16");  // shown again with 15 digits
+
+    // Save finds nothing to store, Delete offers the deletion from the database, OK asks nothing.
+    TestSeam::QueueMsgBoxAnswer(vbOK);
+    d.cmdSave.Press();
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Cannot Save Current Environment");
+    EXPECT_FALSE(IsLoaded<frmDBMess>());
+    d.cmdDBDel.Press();
+    EXPECT_EQ(DBMode, "DELETE");
+    Form<frmDbOpEnv>().cmdDB_Canc.Press();
+    TestSeam::ClearMsgBoxes();
+    d.cmdEP_OK.Press();
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+    EXPECT_FALSE(IsLoaded<frmEnvProp>());
+    EXPECT_TRUE(main_->Image3.Visible());
+    EXPECT_EQ(EnvName, name);
+}
+
+// Another copy holds the file while a command compares the dialog with the stored row: the
+// command waits once for the whole lookup, tells it once, and changes nothing: no write, no
+// question, no database dialog, no close, the simulation's environment as before.
+TEST_F(EnvPropTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndChangesNothing)
+{
+    constexpr int kTimeoutMs = 300;
+    frmEnvProp& d = Open();
+    d.dbenvdata.SetBusyTimeout(kTimeoutMs);
+    const std::string before = Dump();
+    HeldFile other(envPath_);
+    const struct {
+        const char* what;
+        CommandButton* button;
+        bool edited;
+    } cases[] = {
+        {"OK, a value changed", &d.cmdEP_OK, true},
+        {"OK, unchanged", &d.cmdEP_OK, false},
+        {"Save, a value changed", &d.cmdSave, true},
+        {"Save, unchanged", &d.cmdSave, false},
+        {"Delete, unchanged", &d.cmdDBDel, false},
+        {"New Environment, a value changed", &d.cmdNewEnvP, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickName(d, kLake);
+        if (c.edited) d.txtVol[VolSoil].Type("7e8");
+        const EnvRecord simulation = EnvSimulation::Shown();
+        const auto shown = Shown(d);
+        const size_t modal = TestSeam::ModalShown().size();
+        TestSeam::ClearMsgBoxes();
+        TestSeam::QueueMsgBoxAnswer(vbOK);
+        EXPECT_LT(other.While([&] { c.button->Press(); }), 2.0 * kTimeoutMs);
+        ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+        EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Environment Database");
+        EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("in use by another copy"), std::string::npos)
+            << TestSeam::MsgBoxes()[0].text;
+        ASSERT_TRUE(IsLoaded<frmEnvProp>());
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(TestSeam::ModalShown().size(), modal);
+        EXPECT_EQ(d.cboEnvName.Text(), kLake);
+        EXPECT_EQ(Shown(d), shown);
+        EXPECT_EQ(EnvSimulation::Shown().EnvName, simulation.EnvName);
+        EXPECT_EQ(EnvSimulation::Shown().Values, simulation.Values);
+        EXPECT_FALSE(main_->Image3.Visible());
+        EXPECT_FALSE(NewEnv);
+        EXPECT_EQ(DBMode, "");
+        EXPECT_EQ(d.Label1.BackColor(), 0x404000u);
+        EXPECT_EQ(Dump(), before);
+    }
+
+    // Let go, the same command compares again and asks about the change.
+    TestSeam::ClearMsgBoxes();
+    d.txtVol[VolSoil].Type("7e8");
+    PressOK(d, vbCancel);
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgEnvNotSaved);
 }
 
 TEST_F(EnvPropTest, EachRejectionIsToldHighlightedAndFocused)

@@ -19,6 +19,7 @@
 #include "chemical_input/ChemTable.h"
 #include "core/NumberRules.h"
 #include "environment_input/EnvTable.h"
+#include "support/HeldFile.h"
 #include "support/MemoryRecordSet.h"
 #include "support/TempFolder.h"
 
@@ -559,6 +560,78 @@ TEST_F(DataControlTest, OneWaitPerLockAndACachedListSurvivesIt)
     EXPECT_EQ(dc.RecordCount(), 3u);
     ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
     sqlite3_close(other);
+    EXPECT_TRUE(reports_.empty());
+}
+
+// A command's lookup (a search, then the comparison with the row found) as one operation while
+// another connection holds the file exclusively: one wait in all, one report, and a row that
+// cannot be read never equals what was typed.
+TEST_F(DataControlTest, ALookupHeldOffByAnotherCopyWaitsOnceAndIsNeverEqual)
+{
+    constexpr int kTimeoutMs = 300;
+    const EnvRecord def{"Default", {"1e14", "2e11", "9e9", "1e8", "1e6", "2e5", "2000", "2400", "2400", "2400",
+                                    "1000", "2000", "0.02", "0.04", "0.2", "0.05"}};
+    {
+        DataControl dc;
+        OpenTable(dc, envPath_, EnvTable::kTable);
+        ASSERT_TRUE(dc.AddNew());
+        ASSERT_TRUE(EnvTable::WriteRow(dc, def));
+    }
+    const std::string missing = (dir_ / "Missing.mdb").string();
+    DataControl read;  // its rows read before the other copy took the file
+    read.SetBusyTimeout(kTimeoutMs);
+    OpenTable(read, envPath_, EnvTable::kTable);
+    DataControl fresh;  // never read
+    fresh.SetBusyTimeout(kTimeoutMs);
+    DataControl absent;
+    const struct {
+        const char* what;
+        DataControl* rs;
+        const std::string* path;
+        const char* name;
+        bool found, readFailed;
+        const char* reported;  // nullptr: nothing reported
+    } cases[] = {
+        {"rows read before", &read, &envPath_, "default", true, true, "in use by another copy"},
+        {"told again by the next command", &read, &envPath_, "Default", true, true, "in use by another copy"},
+        {"a name the rows read before do not hold", &read, &envPath_, "Nowhere", false, false, nullptr},
+        {"rows never read", &fresh, &envPath_, "Default", false, true, "in use by another copy"},
+        {"a missing file has no rows", &absent, &missing, "Default", false, false, "does not exist"},
+    };
+    HeldFile other(envPath_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reports_.clear();
+        bool found = false, same = false, failed = false;
+        const double waited = other.While([&] {
+            const OneOperation lookup(*c.rs);
+            OpenTable(*c.rs, *c.path, EnvTable::kTable);
+            found = FindIgnoringCase(*c.rs, c.name);
+            if (found) same = EnvTable::SameValues(*c.rs, def);
+            failed = lookup.ReadFailed();
+        }) / kTimeoutMs;
+        EXPECT_EQ(found, c.found);
+        EXPECT_FALSE(same);
+        EXPECT_EQ(failed, c.readFailed);
+        if (c.rs != &absent) {
+            EXPECT_GT(waited, 0.9);
+            EXPECT_LT(waited, 1.5);
+        }
+        if (c.reported) {
+            ASSERT_EQ(reports_.size(), 1u);
+            EXPECT_NE(reports_[0].text.find(c.reported), std::string::npos) << reports_[0].text;
+        } else {
+            EXPECT_TRUE(reports_.empty()) << reports_[0].text;
+        }
+    }
+
+    // Let go, the same lookup reads the row and finds it equal.
+    reports_.clear();
+    const OneOperation lookup(read);
+    OpenTable(read, envPath_, EnvTable::kTable);
+    ASSERT_TRUE(FindIgnoringCase(read, "Default"));
+    EXPECT_TRUE(EnvTable::SameValues(read, def));
+    EXPECT_FALSE(lookup.ReadFailed());
     EXPECT_TRUE(reports_.empty());
 }
 
