@@ -116,22 +116,35 @@ CompArray* const kWrittenArrays[] = {&Z, &VZ, &ConcMol, &ConcG, &ConcUgG, &AmtMo
 constexpr size_t kPerArray = Aerosol - Air + 1;
 using Written = std::array<float, std::size(kWrittenScalars) + std::size(kWrittenArrays) * kPerArray>;
 
+template <typename Fn>
+void ForEachWritten(Fn&& f)
+{
+    for (float* v : kWrittenScalars) f(*v);
+    for (CompArray* a : kWrittenArrays)
+        for (int i = Air; i <= Aerosol; ++i) f((*a)[i]);
+}
+
 Written SaveWritten()
 {
     Written w;
     size_t k = 0;
-    for (float* v : kWrittenScalars) w[k++] = *v;
-    for (CompArray* a : kWrittenArrays)
-        for (int i = Air; i <= Aerosol; ++i) w[k++] = (*a)[i];
+    ForEachWritten([&](float v) { w[k++] = v; });
     return w;
 }
 
 void RestoreWritten(const Written& w)
 {
     size_t k = 0;
-    for (float* v : kWrittenScalars) *v = w[k++];
-    for (CompArray* a : kWrittenArrays)
-        for (int i = Air; i <= Aerosol; ++i) (*a)[i] = w[k++];
+    ForEachWritten([&](float& v) { v = w[k++]; });
+}
+
+// Whether every variable the calculation writes is finite and either 0 or normal: a quick look
+// that spares a run that succeeds the walk through its results by name.
+bool AllWrittenUsable()
+{
+    bool usable = true;
+    ForEachWritten([&](float v) { usable = usable && (v == 0 || std::isnormal(v)); });
+    return usable;
 }
 
 // A result of this run, and how a reason names it: `what`, and for a compartment's value `in`
@@ -156,7 +169,10 @@ template <typename Found>
 bool AnyResult(Found&& found)
 {
     if (ChemType == 1.0f) {
-        for (const Result& r : {Result{"solubility in mol/m\u00B3", SolMol},
+        for (const Result& r : {Result{"temperature in kelvin", TempK},
+                                Result{"melting point in kelvin", MPK},
+                                Result{"fugacity ratio", FugRatio},
+                                Result{"solubility in mol/m\u00B3", SolMol},
                                 Result{"Henry's law constant", HLC},
                                 Result{"Kow", Kow},
                                 Result{"Koc", Koc},
@@ -221,16 +237,22 @@ std::string ResultFault()
     if (std::isfinite(VZTot) && !(VZTot > 0.0f))
         return "The chemical has no capacity in any compartment (the sum of the VZ values is 0). Check the "
                "partition coefficients and the volumes for values too small to hold.";
+    // The first result of this run that is not finite, and whether any has lost its precision
+    // (subnormal: fewer than the 24 bits of a float, so its digits are no longer its own).
     Result beyond;
+    bool subnormal = false;
     const auto nonFinite = [&](const Result& r) {
-        if (std::isfinite(r.value)) return false;
+        if (std::isfinite(r.value)) {
+            subnormal = subnormal || std::fpclassify(r.value) == FP_SUBNORMAL;
+            return false;
+        }
         beyond = r;
         return true;
     };
-    if (AnyResult(nonFinite))
+    if (!AllWrittenUsable() && AnyResult(nonFinite))
         return "The " + NameOf(beyond) + " works out beyond the range of numbers the program can hold. Check the "
                "chemical, the environment and the amount emitted for extreme values.";
-    if (PrecisionLost())
+    if (subnormal || PrecisionLost())
         return "The amounts are too small or too large for the precision of the calculation. Check the "
                "chemical, the environment and the amount emitted for extreme values.";
     return {};
