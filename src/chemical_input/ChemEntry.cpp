@@ -18,11 +18,12 @@ struct Rule {
     Box box;
     int index;
     const Ladder* ladder;
+    bool emptyPasses = false;  // an empty box passes as 0
 };
 
-// The type boxes in the order the full validation examines them. The fish-air and aerosol-air boxes
-// have no check of their own but are copied into the simulation all the same, so they pass the
-// magnitude steps.
+// The type boxes in the order the full validation examines them. The fish-air and aerosol-air
+// boxes may be left empty (the chemical then has no capacity there); any other text in them is a
+// number, not negative and within the bounds, as in the other type 3 boxes, and 0 is allowed.
 const Rule kType1Rules[] = {{Box::Type1, 0, &Sets::ChemPositive},
                             {Box::Type1, 1, &Sets::ChemPositive},
                             {Box::Type1, 2, &Sets::ChemSigned},
@@ -30,9 +31,12 @@ const Rule kType1Rules[] = {{Box::Type1, 0, &Sets::ChemPositive},
 const Rule kType2Rules[] = {{Box::Type2, 1, &Sets::ChemPositive}, {Box::Type2, 2, &Sets::ChemPositive},
                             {Box::Type2, 3, &Sets::ChemPositive}, {Box::Type2, 4, &Sets::ChemPositive},
                             {Box::Type2, 5, &Sets::ChemPositive}, {Box::Type2, 0, &Sets::ChemNonNegative}};
-const Rule kType3Rules[] = {{Box::Type3, 0, &Sets::ChemPositive}, {Box::Type3, 1, &Sets::ChemPositive},
-                            {Box::Type3, 2, &Sets::ChemPositive}, {Box::Type3, 3, &Sets::ChemPositive},
-                            {Box::Type3, 4, &Sets::Magnitude},    {Box::Type3, 5, &Sets::Magnitude}};
+const Rule kType3Rules[] = {{Box::Type3, 0, &Sets::ChemPositive},
+                            {Box::Type3, 1, &Sets::ChemPositive},
+                            {Box::Type3, 2, &Sets::ChemPositive},
+                            {Box::Type3, 3, &Sets::ChemPositive},
+                            {Box::Type3, 4, &Sets::ChemNonNegative, true},
+                            {Box::Type3, 5, &Sets::ChemNonNegative, true}};
 
 std::span<const Rule> TypeRules(float type)
 {
@@ -66,8 +70,10 @@ std::optional<Failure> Apply(const Entry& e, BoxRef where, const Ladder& ladder,
 std::optional<Failure> ApplyType(const Entry& e, float type, bool magnitudeOnly, double* valTemp)
 {
     for (const Rule& rule : TypeRules(type)) {
+        const BoxRef where{rule.box, rule.index};
+        if (rule.emptyPasses && Text(e, where).empty()) continue;
         const Ladder& ladder = magnitudeOnly ? Sets::Magnitude : *rule.ladder;
-        if (auto f = Apply(e, {rule.box, rule.index}, ladder, valTemp)) return f;
+        if (auto f = Apply(e, where, ladder, valTemp)) return f;
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #include "core/Calculations.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
+#include <iterator>
 
 #include "core/DeclCalcs.h"
 
@@ -26,6 +27,7 @@ bool Positive(float v) { return std::isfinite(v) && v > 0.0f; }
 bool NonNegative(float v) { return std::isfinite(v) && v >= 0.0f; }
 bool Fraction(float v) { return std::isfinite(v) && v >= 0.0f && v <= 1.0f; }
 
+// The reasons are built only once a check has failed: a run that succeeds builds no text.
 std::string MustBePositive(const std::string& what, const char* where)
 {
     return "The " + what + " must be a number above 0. Correct it under " + where + ".";
@@ -72,23 +74,22 @@ std::string InputFault()
             const char* name;
             bool zeroAllowed;
         };
-        const std::vector<Coefficient> coefficients =
-            ChemType == 2.0f ? std::vector<Coefficient>{{Ksoil_wat, "soil-water", false},
-                                                        {Ksed_wat, "sediment-water", false},
-                                                        {Kpart_wat, "suspended particles-water", false},
-                                                        {BCF_Fish, "fish-water", false},
-                                                        {Kaer_wat, "aerosol-water", false},
-                                                        {Kaw, "air-water", true}}
-                             : std::vector<Coefficient>{{Kwat_air, "water-air", false},
-                                                        {Ksoil_air, "soil-air", false},
-                                                        {Ksed_air, "sediment-air", false},
-                                                        {Kpart_air, "suspended particles-air", false},
-                                                        {KFish_air, "fish-air", true},
-                                                        {Kaer_air, "aerosol-air", true}};
-        for (const Coefficient& c : coefficients) {
+        const Coefficient type2[] = {{Ksoil_wat, "soil-water", false},
+                                     {Ksed_wat, "sediment-water", false},
+                                     {Kpart_wat, "suspended particles-water", false},
+                                     {BCF_Fish, "fish-water", false},
+                                     {Kaer_wat, "aerosol-water", false},
+                                     {Kaw, "air-water", true}};
+        const Coefficient type3[] = {{Kwat_air, "water-air", false},
+                                     {Ksoil_air, "soil-air", false},
+                                     {Ksed_air, "sediment-air", false},
+                                     {Kpart_air, "suspended particles-air", false},
+                                     {KFish_air, "fish-air", true},
+                                     {Kaer_air, "aerosol-air", true}};
+        for (const Coefficient& c : ChemType == 2.0f ? type2 : type3) {
+            if (c.zeroAllowed ? NonNegative(c.value) : Positive(c.value)) continue;
             const std::string what = std::string(c.name) + " partition coefficient";
-            if (c.zeroAllowed && !NonNegative(c.value)) return MustBeNonNegative(what, kChem);
-            if (!c.zeroAllowed && !Positive(c.value)) return MustBePositive(what, kChem);
+            return c.zeroAllowed ? MustBeNonNegative(what, kChem) : MustBePositive(what, kChem);
         }
     }
     if (ChemType == 3.0f && !Positive(TempK))
@@ -106,84 +107,123 @@ std::string InputFault()
     return {};
 }
 
-// Calls f on every variable the calculation writes, always in the same order.
+// Every variable the calculation writes, always in the same order.
+float* const kWrittenScalars[] = {&TempK, &SolMol, &HLC, &Kow, &Koc, &Kfw, &MPK, &FugRatio, &VPsub,
+                                  &KsoilD, &KsedD, &KpartD, &KfishD, &Kaw, &Ksoil_wat, &Ksed_wat, &Kpart_wat,
+                                  &BCF_Fish, &Kaer_air, &Den[Air], &EmisMol, &VZTot, &Fug, &AmtMolTot,
+                                  &AmtKgTot, &AmtPctTot, &FugMicro};
+CompArray* const kWrittenArrays[] = {&Z, &VZ, &ConcMol, &ConcG, &ConcUgG, &AmtMol, &AmtKg, &AmtPct, &DiagConc};
+constexpr size_t kPerArray = Aerosol - Air + 1;
+using Written = std::array<float, std::size(kWrittenScalars) + std::size(kWrittenArrays) * kPerArray>;
+
 template <typename Fn>
 void ForEachWritten(Fn&& f)
 {
-    for (float* v : {&TempK, &SolMol, &HLC, &Kow, &Koc, &Kfw, &MPK, &FugRatio, &VPsub, &KsoilD, &KsedD,
-                     &KpartD, &KfishD, &Kaw, &Ksoil_wat, &Ksed_wat, &Kpart_wat, &BCF_Fish, &Kaer_air,
-                     &Den[Air], &EmisMol, &VZTot, &Fug, &AmtMolTot, &AmtKgTot, &AmtPctTot, &FugMicro})
-        f(*v);
-    for (CompArray* a : {&Z, &VZ, &ConcMol, &ConcG, &ConcUgG, &AmtMol, &AmtKg, &AmtPct, &DiagConc})
+    for (float* v : kWrittenScalars) f(*v);
+    for (CompArray* a : kWrittenArrays)
         for (int i = Air; i <= Aerosol; ++i) f((*a)[i]);
 }
 
-struct Named {
-    std::string what;
-    float value;
+Written SaveWritten()
+{
+    Written w;
+    size_t k = 0;
+    ForEachWritten([&](float v) { w[k++] = v; });
+    return w;
+}
+
+void RestoreWritten(const Written& w)
+{
+    size_t k = 0;
+    ForEachWritten([&](float& v) { v = w[k++]; });
+}
+
+// Whether every variable the calculation writes is finite and either 0 or normal: a quick look
+// that spares a run that succeeds the walk through its results by name.
+bool AllWrittenUsable()
+{
+    bool usable = true;
+    ForEachWritten([&](float v) { usable = usable && (v == 0 || std::isnormal(v)); });
+    return usable;
+}
+
+// A result of this run, and how a reason names it: `what`, and for a compartment's value `in`
+// followed by the compartment's name.
+struct Result {
+    const char* what = "";
+    float value = 0;
+    const char* in = nullptr;
+    int compartment = 0;
 };
 
-// The first result of this run that is not a finite number; "" when there is none.
-std::string FirstNonFinite()
+std::string NameOf(const Result& r)
 {
-    std::vector<Named> results;
-    if (ChemType == 1.0f)
-        results = {{"solubility in mol/m\u00B3", SolMol},
-                   {"Henry's law constant", HLC},
-                   {"Kow", Kow},
-                   {"Koc", Koc},
-                   {"fish-water coefficient", Kfw},
-                   {"vapour pressure of the sub-cooled liquid", VPsub},
-                   {"air-water partition coefficient", Kaw},
-                   {"soil-water partition coefficient", Ksoil_wat},
-                   {"sediment-water partition coefficient", Ksed_wat},
-                   {"suspended particles-water partition coefficient", Kpart_wat},
-                   {"bioconcentration factor", BCF_Fish},
-                   {"density of air", Den[Air]}};
+    std::string name = r.what;
+    if (r.in) name += std::string(r.in) + kCompName[r.compartment];
+    return name;
+}
+
+// Calls found(r) on the results of this run, in the order the reasons look at them, until it
+// returns true; whether one did. No text is built here.
+template <typename Found>
+bool AnyResult(Found&& found)
+{
+    if (ChemType == 1.0f) {
+        for (const Result& r : {Result{"temperature in kelvin", TempK},
+                                Result{"melting point in kelvin", MPK},
+                                Result{"fugacity ratio", FugRatio},
+                                Result{"solubility in mol/m\u00B3", SolMol},
+                                Result{"Henry's law constant", HLC},
+                                Result{"Kow", Kow},
+                                Result{"Koc", Koc},
+                                Result{"fish-water coefficient", Kfw},
+                                Result{"vapour pressure of the sub-cooled liquid", VPsub},
+                                Result{"air-water partition coefficient", Kaw},
+                                Result{"soil-water partition coefficient", Ksoil_wat},
+                                Result{"sediment-water partition coefficient", Ksed_wat},
+                                Result{"suspended particles-water partition coefficient", Kpart_wat},
+                                Result{"bioconcentration factor", BCF_Fish},
+                                Result{"density of air", Den[Air]}})
+            if (found(r)) return true;
+    }
     if (ChemType != 3.0f) {
-        results.push_back({"dimensionless soil-water coefficient", KsoilD});
-        results.push_back({"dimensionless sediment-water coefficient", KsedD});
-        results.push_back({"dimensionless suspended particles-water coefficient", KpartD});
-        results.push_back({"dimensionless fish-water coefficient", KfishD});
-        results.push_back({"aerosol-air partition coefficient", Kaer_air});
+        for (const Result& r : {Result{"dimensionless soil-water coefficient", KsoilD},
+                                Result{"dimensionless sediment-water coefficient", KsedD},
+                                Result{"dimensionless suspended particles-water coefficient", KpartD},
+                                Result{"dimensionless fish-water coefficient", KfishD},
+                                Result{"aerosol-air partition coefficient", Kaer_air}})
+            if (found(r)) return true;
     }
-    results.push_back({"amount emitted in mol", EmisMol});
+    if (found({"amount emitted in mol", EmisMol})) return true;
+    for (int i = Air; i <= Aerosol; ++i)
+        if (found({"Z value", Z[i], " of ", i}) || found({"VZ value", VZ[i], " of ", i})) return true;
+    if (found({"sum of the VZ values", VZTot}) || found({"fugacity", Fug})) return true;
     for (int i = Air; i <= Aerosol; ++i) {
-        const std::string in = std::string(" of ") + kCompName[i];
-        results.push_back({"Z value" + in, Z[i]});
-        results.push_back({"VZ value" + in, VZ[i]});
+        for (float v : {ConcMol[i], ConcG[i], ConcUgG[i]})
+            if (found({"concentration", v, " in ", i})) return true;
+        for (float v : {AmtMol[i], AmtKg[i]})
+            if (found({"amount", v, " in ", i})) return true;
+        if (found({"share", AmtPct[i], " in ", i}) || found({"diagram concentration", DiagConc[i], " in ", i}))
+            return true;
     }
-    results.push_back({"sum of the VZ values", VZTot});
-    results.push_back({"fugacity", Fug});
-    for (int i = Air; i <= Aerosol; ++i) {
-        const std::string in = std::string(" in ") + kCompName[i];
-        for (float v : {ConcMol[i], ConcG[i], ConcUgG[i]}) results.push_back({"concentration" + in, v});
-        for (float v : {AmtMol[i], AmtKg[i]}) results.push_back({"amount" + in, v});
-        results.push_back({"share" + in, AmtPct[i]});
-        results.push_back({"diagram concentration" + in, DiagConc[i]});
-    }
-    results.push_back({"total amount", AmtMolTot});
-    results.push_back({"total amount in kg", AmtKgTot});
-    results.push_back({"total share", AmtPctTot});
-    results.push_back({"fugacity in micropascal", FugMicro});
-    for (const Named& r : results)
-        if (!std::isfinite(r.value)) return r.what;
-    return {};
+    return found({"total amount", AmtMolTot}) || found({"total amount in kg", AmtKgTot}) ||
+           found({"total share", AmtPctTot}) || found({"fugacity in micropascal", FugMicro});
 }
 
 // Whether a result that divides, or that every amount is scaled by, has lost its precision
 // (0, or subnormal: fewer than the 24 bits of a float). The shares then no longer add up.
 bool PrecisionLost()
 {
-    std::vector<float> divisors = {MolMass, EmisMol, VZTot, Fug, Vol[Air]};
-    for (int i = Air; i <= Aerosol; ++i) divisors.push_back(Den[i]);
-    if (ChemType == 1.0f) {
-        for (float v : {SolMol, HLC, TempK, VPsub, Z[Air], Z[Water]}) divisors.push_back(v);
-    } else if (ChemType == 2.0f && Z[Air] != 0) {
-        divisors.push_back(Kaw);
-    }
-    for (float v : divisors)
+    for (float v : {MolMass, EmisMol, VZTot, Fug, Vol[Air]})
         if (!std::isnormal(v)) return true;
+    for (int i = Air; i <= Aerosol; ++i)
+        if (!std::isnormal(Den[i])) return true;
+    if (ChemType == 1.0f) {
+        for (float v : {SolMol, HLC, TempK, VPsub, Z[Air], Z[Water]})
+            if (!std::isnormal(v)) return true;
+    } else if (ChemType == 2.0f && Z[Air] != 0 && !std::isnormal(Kaw)) {
+        return true;
+    }
     return !(std::fabs(D(AmtPctTot) - 100) <= kShareTolerance);
 }
 
@@ -197,11 +237,22 @@ std::string ResultFault()
     if (std::isfinite(VZTot) && !(VZTot > 0.0f))
         return "The chemical has no capacity in any compartment (the sum of the VZ values is 0). Check the "
                "partition coefficients and the volumes for values too small to hold.";
-    const std::string what = FirstNonFinite();
-    if (!what.empty())
-        return "The " + what + " works out beyond the range of numbers the program can hold. Check the "
+    // The first result of this run that is not finite, and whether any has lost its precision
+    // (subnormal: fewer than the 24 bits of a float, so its digits are no longer its own).
+    Result beyond;
+    bool subnormal = false;
+    const auto nonFinite = [&](const Result& r) {
+        if (std::isfinite(r.value)) {
+            subnormal = subnormal || std::fpclassify(r.value) == FP_SUBNORMAL;
+            return false;
+        }
+        beyond = r;
+        return true;
+    };
+    if (!AllWrittenUsable() && AnyResult(nonFinite))
+        return "The " + NameOf(beyond) + " works out beyond the range of numbers the program can hold. Check the "
                "chemical, the environment and the amount emitted for extreme values.";
-    if (PrecisionLost())
+    if (subnormal || PrecisionLost())
         return "The amounts are too small or too large for the precision of the calculation. Check the "
                "chemical, the environment and the amount emitted for extreme values.";
     return {};
@@ -216,8 +267,7 @@ void CalcDistribution()
     CalcFailReason = InputFault();
     if (!CalcFailReason.empty()) return;
 
-    std::vector<float> before;
-    ForEachWritten([&](float& v) { before.push_back(v); });
+    const Written before = SaveWritten();
 
     if (ChemType == 1.0f)
         CalcZType1();
@@ -260,10 +310,7 @@ void CalcDistribution()
     FugMicro = F(D(Fug) * 1e6);
 
     CalcFailReason = ResultFault();
-    if (!CalcFailReason.empty()) {
-        size_t k = 0;
-        ForEachWritten([&](float& v) { v = before[k++]; });
-    }
+    if (!CalcFailReason.empty()) RestoreWritten(before);
 }
 
 void CalcZType1()

@@ -265,14 +265,23 @@ LenientResult ReadPlainNumber(std::string_view s)
         r.overflow = true;
         return r;
     }
-    if (k < -400) return r;  // far below the smallest double: reads as 0
+    const auto tooSmall = [&] {
+        r.underflow = true;
+        r.value = negative ? -0.0 : 0.0;
+        return r;
+    };
+    if (k < -400) return tooSmall();  // far below the smallest double
     const std::string text = "0." + sig + "e" + std::to_string(k);
     double v = 0.0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        if (k > 0) r.overflow = true;
-        return r;
+        if (k > 0) {
+            r.overflow = true;
+            return r;
+        }
+        return tooSmall();
     }
+    if (v == 0) return tooSmall();
     r.value = negative ? -v : v;
     return r;
 }

@@ -26,11 +26,13 @@ std::string PlainNumD(double x);
 
 // Lenient numeric conversion: the number at the start of the text (blanks ignored anywhere,
 // &H and &O integers read as non-negative values, E or D exponent); 0 when the text does not
-// start with a number. A magnitude below the smallest double reads as 0.
-// `overflow` is set when the number lies beyond the double range (value is then 0).
+// start with a number. A non-zero magnitude below the smallest double reads as 0 with the
+// number's sign (-0 for a negative one), as the floating-point rounding gives it, and sets
+// `underflow`. `overflow` is set when the number lies beyond the double range (value is then 0).
 struct LenientResult {
     double value = 0.0;
     bool overflow = false;
+    bool underflow = false;
 };
 LenientResult LenientConvert(std::string_view text);
 

@@ -50,13 +50,20 @@ Rejection Describe(Step step)
 bool Fails(std::string_view text, Step step)
 {
     // Val is 0 on overflow, so an overflowing text is neither negative nor outside a range here;
-    // the conversion step is what reports it.
+    // the conversion step is what reports it. A number too small for a double reads as 0 but is
+    // not 0: it keeps its sign for the sign test and lies outside the window.
     switch (step) {
     case Step::Empty: return text.empty();
     case Step::NonNumeric: return !IsNumeric(text);
-    case Step::Negative: return Val(text) < 0;
+    case Step::Negative: {
+        const LenientResult r = LenientConvert(text);
+        return r.value < 0 || (r.underflow && std::signbit(r.value));
+    }
     case Step::Conversion: return LenientConvert(text).overflow;
-    case Step::Magnitude: return OutsideWindow(Val(text));
+    case Step::Magnitude: {
+        const LenientResult r = LenientConvert(text);
+        return r.underflow || OutsideWindow(r.value);
+    }
     case Step::Zero: return Val(text) == 0;
     case Step::Fraction: {
         const double v = Val(text);

@@ -15,9 +15,10 @@ namespace ValidationRules {
 enum class Step {
     Empty,       // no characters at all: "Incomplete Field", the box keeps its text
     NonNumeric,  // the numeric test fails: "Non-numeric"
-    Negative,    // the value (0 when it overflows) is below 0: "Negative Value Detected"
+    Negative,    // the number (0 when it overflows) is below 0: "Negative Value Detected"
     Conversion,  // the number lies beyond the double range: "Outside Reasonable Bounds", exponent text
-    Magnitude,   // not 0 and |value| outside 3e-38 to 3e38: "Outside Reasonable Bounds", exponent text
+    Magnitude,   // not 0 and |number| outside 3e-38 to 3e38, a number too small for a double included:
+                 // "Outside Reasonable Bounds", exponent text
     Zero,        // the value is 0: "Zero Not Permitted"
     Fraction,    // outside 0 to 1: "Outside Reasonable Bounds", organic-carbon text
     LogKow,      // outside -3 to 12: "Outside Reasonable Bounds", log Kow text

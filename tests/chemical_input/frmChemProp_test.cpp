@@ -222,6 +222,7 @@ TEST_F(ChemPropTest, EachRejectionIsToldHighlightedAndFocusedInItsReactionOrder)
     auto vp = [](frmChemProp& d) { return &d.txtType1Data[1]; };
     auto aw = [](frmChemProp& d) { return &d.txtType2Data[0]; };
     auto fish3 = [](frmChemProp& d) { return &d.txtType3Data[4]; };
+    auto aer3 = [](frmChemProp& d) { return &d.txtType3Data[5]; };
     const Case cases[] = {
         {"Benzene", mm, "", &TtlIncomplete, &MsgIncomplete, "", true},
         {"Benzene", mm, "0", &TtlZero, &MsgZero, "", true},
@@ -238,6 +239,13 @@ TEST_F(ChemPropTest, EachRejectionIsToldHighlightedAndFocusedInItsReactionOrder)
         {"Benzene", kow, "1e-39", &TtlBounds, &MsgExponent, "", false},
         {"Benzene (type 2)", aw, "-1", &TtlNegative, &MsgNegative, "", false},
         {"Benzene (type 3)", fish3, "1e-39", &TtlBounds, &MsgExponent, "", false},
+        // fish-air and aerosol-air: only an empty box passes unchecked
+        {"Benzene (type 3)", fish3, "1,5", &TtlNonNumeric, &MsgNonNumeric, "", false},
+        {"Benzene (type 3)", aer3, "inf", &TtlNonNumeric, &MsgNonNumeric, "", false},
+        {"Benzene (type 3)", fish3, "nan", &TtlNonNumeric, &MsgNonNumeric, "", false},
+        {"Benzene (type 3)", aer3, "-5", &TtlNegative, &MsgNegative, "", false},
+        {"Benzene (type 3)", fish3, "1e-400", &TtlBounds, &MsgExponent, "", false},
+        {"Benzene (type 3)", aer3, "3.1e38", &TtlBounds, &MsgExponent, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chemical) + " / " + c.entry);
@@ -266,6 +274,31 @@ TEST_F(ChemPropTest, EachRejectionIsToldHighlightedAndFocusedInItsReactionOrder)
         box.Type("7");
         EXPECT_EQ(box.BackColor(), vbWindowBackground);
         d.cdmCPCanc.Press();
+    }
+}
+
+TEST_F(ChemPropTest, AnEmptyOrZeroFishAirOrAerosolAirIsTakenAsZero)
+{
+    struct Case {
+        const char* fish;
+        const char* aerosol;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"0", ""}, Case{"", "0"}}) {
+        SCOPED_TRACE(std::string("[") + c.fish + "] [" + c.aerosol + "]");
+        frmChemProp& d = Open();
+        PickName(d, "Benzene (type 3)");
+        d.txtType3Data[4].Type(c.fish);
+        d.txtType3Data[5].Type(c.aerosol);
+        TestSeam::ClearMsgBoxes();
+        AnswerOK();  // the edited chemical is not stored
+        d.cmdCPOK.Press();
+        ASSERT_FALSE(IsLoaded<frmChemProp>());
+        ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+        EXPECT_EQ(TestSeam::MsgBoxes()[0].title, ErrMsgs::TtlChemNotSaved);
+        EXPECT_EQ(ChemType, 3.0f);
+        EXPECT_EQ(KFish_air, 0.0f);
+        EXPECT_EQ(Kaer_air, 0.0f);
+        FlushUnloaded();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,21 +24,38 @@ void ExpectNearRel(double actual, double expected, const char* what)
     EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-5) << what;
 }
 
+// Calls f on every variable the calculation may write.
+template <typename Fn>
+void EachWritten(Fn&& f)
+{
+    for (const float* v : {&TempK, &SolMol, &HLC, &Kow, &Koc, &Kfw, &MPK, &FugRatio, &VPsub, &KsoilD, &KsedD,
+                           &KpartD, &KfishD, &Kaw, &Ksoil_wat, &Ksed_wat, &Kpart_wat, &BCF_Fish, &Kaer_air,
+                           &EmisMol, &VZTot, &Fug, &AmtMolTot, &AmtKgTot, &AmtPctTot, &FugMicro})
+        f(*v);
+    for (const CompArray* a : {&Den, &Z, &VZ, &ConcMol, &ConcG, &ConcUgG, &AmtMol, &AmtKg, &AmtPct, &DiagConc})
+        for (const float& v : *a) f(v);
+}
+
 // Every variable the calculation may write, as raw bits.
 std::vector<unsigned char> WrittenState()
 {
     std::vector<unsigned char> bytes;
-    auto add = [&](const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        bytes.insert(bytes.end(), b, b + n);
-    };
-    for (const float* v : {&TempK, &SolMol, &HLC, &Kow, &Koc, &Kfw, &MPK, &FugRatio, &VPsub, &KsoilD, &KsedD,
-                           &KpartD, &KfishD, &Kaw, &Ksoil_wat, &Ksed_wat, &Kpart_wat, &BCF_Fish, &Kaer_air,
-                           &EmisMol, &VZTot, &Fug, &AmtMolTot, &AmtKgTot, &AmtPctTot, &FugMicro})
-        add(v, sizeof(float));
-    for (const CompArray* a : {&Den, &Z, &VZ, &ConcMol, &ConcG, &ConcUgG, &AmtMol, &AmtKg, &AmtPct, &DiagConc})
-        add(*a, sizeof(CompArray));
+    EachWritten([&](const float& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        bytes.insert(bytes.end(), b, b + sizeof(float));
+    });
     return bytes;
+}
+
+// The first variable that holds a subnormal value, as its position in EachWritten; -1 for none.
+int FirstSubnormal()
+{
+    int k = 0, found = -1;
+    EachWritten([&](const float& v) {
+        if (found < 0 && std::fpclassify(v) == FP_SUBNORMAL) found = k;
+        ++k;
+    });
+    return found;
 }
 
 class Calculation : public ::testing::Test {
@@ -325,12 +343,15 @@ TEST_F(Calculation, RejectedInputsGiveAReasonAndLeaveEverythingAsItWas)
 }
 
 // Benzene in an evaluative environment at the edges the dialogs accept: each either gives the
-// independent computation bit for bit with shares adding up to 100 %, or is refused with every
-// variable as it was.
+// independent computation bit for bit with shares adding up to 100 % and no subnormal value, or is
+// refused with every variable as it was. A value not 0 but below the smallest normal float has
+// lost digits: shown, 3e-38 as a sediment-air coefficient gave a sediment of 0, and 1e-27 kg of
+// benzene concentrations some millionths off at 7 digits.
 TEST_F(Calculation, EdgeInputsAreComputedExactlyOrRefused)
 {
     const char* const precision = "too small or too large for the precision";
     const char* const range = "beyond the range";
+    const float edge = 9.27345252e-26f;
     const auto allVolumes = [](float v) {
         for (int i = 1; i <= 7; ++i) Vol[i] = v;
     };
@@ -338,14 +359,18 @@ TEST_F(Calculation, EdgeInputsAreComputedExactlyOrRefused)
         {"emission 3e-38 kg: fugacity 0", [] { EmisKg = 3e-38f; }, precision},
         {"emission 3e-32 kg: air share 109 %", [] { EmisKg = 3e-32f; }, precision},
         {"emission 3e-29 kg: subnormal fugacity", [] { EmisKg = 3e-29f; }, precision},
-        {"emission 1e-26 kg", [] { EmisKg = 1e-26f; }, nullptr},
+        {"emission 1e-27 kg", [] { EmisKg = 1e-27f; }, precision},
+        {"emission 1e-26 kg: subnormal air concentration", [] { EmisKg = 1e-26f; }, precision},
+        {"emission one float below the edge", [=] { EmisKg = std::nextafter(edge, 0.0f); }, precision},
+        // the smallest emission whose air concentration is normal: exactly FLT_MIN
+        {"emission at the edge", [=] { EmisKg = edge; }, nullptr},
         {"emission 1e30 kg", [] { EmisKg = 1e30f; }, nullptr},
         {"emission 3e38 kg", [] { EmisKg = 3e38f; }, range},
         {"volumes 3e-38", [=] { allVolumes(3e-38f); }, range},
         {"volumes 3e38", [=] { allVolumes(3e38f); }, nullptr},
         {"air volume 3e-38", [] { Vol[1] = 3e-38f; }, range},
         {"air volume 3e38", [] { Vol[1] = 3e38f; }, nullptr},
-        {"aerosol volume 3e-38", [] { Vol[7] = 3e-38f; }, nullptr},
+        {"aerosol volume 3e-38: subnormal VZ of aerosol", [] { Vol[7] = 3e-38f; }, precision},
         {"aerosol volume 3e38", [] { Vol[7] = 3e38f; }, nullptr},
         {"log Kow -3", [] { LogKow = -3; }, nullptr},
         {"log Kow 12", [] { LogKow = 12; }, nullptr},
@@ -356,6 +381,8 @@ TEST_F(Calculation, EdgeInputsAreComputedExactlyOrRefused)
         {"melting point 5000 degrees above", [] { MP = 5025; }, "fugacity ratio"},
         {"type 2, emission 3e-38 kg", [] { SetType2(0.2f); EmisKg = 3e-38f; }, precision},
         {"type 3, emission 3e-38 kg", [] { SetType3(); EmisKg = 3e-38f; }, precision},
+        {"type 3, sediment-air 3e-38", [] { SetType3(); Ksed_air = 3e-38f; }, precision},
+        {"type 3, aerosol-air 1e-40", [] { SetType3(); Kaer_air = 1e-40f; }, precision},
     };
     for (const Rejection& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,12 +400,13 @@ TEST_F(Calculation, EdgeInputsAreComputedExactlyOrRefused)
         ASSERT_EQ(CalcFailReason, "");
         EXPECT_NEAR(AmtPctTot, 100.0f, kShareTolerance);
         EXPECT_TRUE(std::isnormal(Fug)) << Fug;
+        EXPECT_EQ(FirstSubnormal(), -1);
         if (ChemType == 1) ExpectResultsAre(ExpectedType1());
     }
 }
 
-// Random mixtures of extreme accepted inputs: whatever is shown has shares that add up to 100 %
-// and the chemical somewhere.
+// Random mixtures of extreme accepted inputs: whatever is shown has no subnormal value, shares
+// that add up to 100 % and the chemical somewhere.
 TEST_F(Calculation, NoExtremeMixtureIsShownWithSharesThatDoNotAddUp)
 {
     uint64_t state = 12345;
@@ -387,7 +415,7 @@ TEST_F(Calculation, NoExtremeMixtureIsShownWithSharesThatDoNotAddUp)
         return values.begin()[(state >> 33) % values.size()];
     };
     int shown = 0, refused = 0;
-    for (int n = 0; n < 20000; ++n) {
+    for (int n = 0; n < 100000; ++n) {
         SetUp();
         const float type = pick({1, 2, 3});
         if (type == 1) SetType1(78.11f, 25, 1780, 12700, 5.5f, 2.13f);
@@ -408,6 +436,7 @@ TEST_F(Calculation, NoExtremeMixtureIsShownWithSharesThatDoNotAddUp)
         ++shown;
         ASSERT_NEAR(AmtPctTot, 100.0f, kShareTolerance) << "case " << n;
         ASSERT_TRUE(std::isnormal(Fug)) << "case " << n;
+        ASSERT_EQ(FirstSubnormal(), -1) << "case " << n;
         bool somewhere = false;
         for (int i = 1; i <= 7; ++i) {
             ASSERT_GE(AmtPct[i], 0.0f) << "case " << n;

@@ -251,6 +251,34 @@ TEST(LenientConvertAndIsNumeric, Table)
     }
 }
 
+TEST(LenientConvert, ANumberTooSmallForADoubleIsToldFromZero)
+{
+    struct Case {
+        const char* text;
+        double value;
+        bool underflow;
+    };
+    const Case cases[] = {
+        {"1e-400", 0.0, true},
+        {"-1e-400", -0.0, true},
+        {"1e-99999999999", 0.0, true},
+        {"2e-324", 0.0, true},  // below half the smallest subnormal double
+        {"3e-324", 4.9406564584124654e-324, false},
+        {"1e-320", 1e-320, false},
+        {"0e-400", 0.0, false},
+        {"-0", 0.0, false},
+        {"0", 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LenientResult r = LenientConvert(c.text);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(std::signbit(r.value), std::signbit(c.value));
+        EXPECT_EQ(r.underflow, c.underflow);
+        EXPECT_FALSE(r.overflow);
+    }
+}
+
 TEST(LenientConvert, LongTextsAreReadCorrectly)
 {
     // 400 nines overflow; 300 hex digits overflow; a long fraction that is exactly 0.1 does not.

@@ -39,6 +39,11 @@ TEST_F(ValidationRulesTest, EachSetRejectsAtItsFirstFailingStepInItsOwnOrder)
         {"0", &Sets::Positive, Step::Zero},
         {"3e38", &Sets::Positive, std::nullopt},
         {"3e-38", &Sets::Positive, std::nullopt},
+        // a number too small for a double is not 0: outside the window, its sign kept
+        {"1e-400", &Sets::Positive, Step::Magnitude},
+        {"-1e-400", &Sets::Positive, Step::Magnitude},
+        {"1e-400", &Sets::Fraction, Step::Magnitude},
+        {"0e-400", &Sets::Positive, Step::Zero},
         {"1.5", &Sets::Fraction, Step::Fraction},
         {"-0.2", &Sets::Fraction, Step::Fraction},
         {"0", &Sets::Fraction, std::nullopt},
@@ -51,6 +56,10 @@ TEST_F(ValidationRulesTest, EachSetRejectsAtItsFirstFailingStepInItsOwnOrder)
         {"1e-39", &Sets::ChemPositive, Step::Magnitude},
         {"0", &Sets::ChemPositive, Step::Zero},
         {"0", &Sets::ChemNonNegative, std::nullopt},
+        {"1e-400", &Sets::ChemPositive, Step::Magnitude},
+        {"1e-400", &Sets::ChemNonNegative, Step::Magnitude},
+        {"-1e-400", &Sets::ChemNonNegative, Step::Negative},
+        {"-0", &Sets::ChemNonNegative, std::nullopt},
         {"-20", &Sets::ChemSigned, std::nullopt},
         {"12", &Sets::ChemLogKow, std::nullopt},
         {"-3", &Sets::ChemLogKow, std::nullopt},
@@ -62,6 +71,7 @@ TEST_F(ValidationRulesTest, EachSetRejectsAtItsFirstFailingStepInItsOwnOrder)
         {"abc", &Sets::Magnitude, std::nullopt},
         {"-5", &Sets::Magnitude, std::nullopt},
         {"1e-39", &Sets::Magnitude, Step::Magnitude},
+        {"1e-400", &Sets::Magnitude, Step::Magnitude},
         {"1e999", &Sets::Magnitude, Step::Conversion},
     };
     for (const Case& c : cases) {
