@@ -302,7 +302,7 @@ private:
 };
 
 // A combo box with an edit field (Editable) or a drop-down list only (ListOnly); the list of a
-// Sorted box keeps itself in alphabetical order, ignoring case.
+// Sorted box keeps itself in alphabetical order, ignoring case (core/NameOrder.h).
 class ComboBox : public Control {
 public:
     enum Style { Editable, ListOnly };

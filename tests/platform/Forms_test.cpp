@@ -273,7 +273,7 @@ TEST_F(FormsTest, ComboListPickRunsClickOnceAndNoChange)
 
 TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
 {
-    // Names that differ only in case keep their table order, as AddItem keeps them.
+    // Names that differ only in case go in code-point order, whichever way the list is filled.
     NameList names;
     for (const char* n : {"toluene", "Benzene", "BENZENE", "anthracene", "Äthanol", "benzene", "Zinc", "1-Octanol",
                           "_x", "zinc oxide"})
@@ -294,14 +294,12 @@ TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
     std::vector<std::string> bulk;
     for (int i = 0; i < f.cboName.ListCount(); ++i) bulk.push_back(f.cboName.List(i));
     EXPECT_EQ(bulk, byItem);
-    EXPECT_EQ(bulk[0], "1-Octanol");
-    EXPECT_EQ(bulk[3], "Benzene");
-    EXPECT_EQ(bulk[4], "BENZENE");
-    EXPECT_EQ(bulk[5], "benzene");
+    EXPECT_EQ(bulk, (std::vector<std::string>{"_x", "1-Octanol", "anthracene", "Äthanol", "BENZENE", "Benzene",
+                                              "benzene", "toluene", "Zinc", "zinc oxide"}));
 
     // Single additions go on finding their place; a pick works on the filled list.
     f.cboName.AddItem("Chrysene");
-    EXPECT_EQ(f.cboName.List(6), "Chrysene");
+    EXPECT_EQ(f.cboName.List(7), "Chrysene");
     f.cboName.Pick(0);
     EXPECT_EQ(f.cboName.Text(), bulk[0]);
 
