@@ -10,6 +10,7 @@
 #include "core/DeclCalcs.h"
 #include "core/frmMain.h"
 #include "platform/Forms.h"
+#include "platform/ProcessMemory.h"
 #include "platform/QtText.h"
 #include "platform/TestSeam.h"
 
@@ -171,6 +172,7 @@ double Median(const RatioReporter& reporter, const std::string& name)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForReuse();  // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == kFirstOpeningFlag) return TimeFirstOpening(argv[2]);

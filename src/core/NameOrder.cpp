@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <unordered_map>
 
 namespace NameOrder {
 
@@ -62,12 +63,12 @@ const Collation& TheCollation()
 }
 
 // Makes keys with buffers kept between names, so that a long list costs no allocation a name.
-// Every key ends with the name itself behind a zero byte that no earlier byte of the key is, so
-// the name decides only between names that collate equal; UTF-8 in byte order is code-point order.
+// A collation key ends in its only zero byte; the name itself, put behind it, decides only between
+// names that collate equal (UTF-8 in byte order is code-point order).
 class KeyMaker {
 public:
-    // A key comparable with every other key this makes.
-    void Append(std::string_view name, std::string& key)
+    // The key of the collation alone, comparable with every other such key.
+    void AppendCollation(std::string_view name, std::string& key)
     {
         const Collation& c = TheCollation();
         if (c.collator) {
@@ -77,10 +78,9 @@ public:
             key += FoldCase(name);
             key += '\0';
         }
-        key += name;
     }
 
-    // A key for an ASCII name, comparable only with other such keys; the same order as Append's.
+    // The same for an ASCII name, comparable only with other such keys, in the same order.
     static void AppendAscii(std::string_view name, std::string& key)
     {
         const auto& rank = TheCollation().asciiRank;
@@ -88,7 +88,6 @@ public:
             if (const unsigned char r = rank[static_cast<unsigned char>(ch)]) key += static_cast<char>(r);
         }
         key += '\0';
-        key += name;
     }
 
 private:
@@ -116,12 +115,13 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// The positions `which` of `names` sorted by the keys `append` makes.
+// The positions `which` of `names` sorted by the keys `append` makes, the names themselves
+// deciding between equal keys.
 template <typename Append>
 void SortBy(const NameList& names, std::vector<uint32_t>& which, Append append)
 {
     NameList keys;
-    keys.reserve(which.size(), which.size() * 64);
+    keys.reserve(which.size(), which.size() * 32);
     std::string key;
     for (uint32_t i : which) {
         key.clear();
@@ -130,7 +130,10 @@ void SortBy(const NameList& names, std::vector<uint32_t>& which, Append append)
     }
     std::vector<uint32_t> order(which.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[which[a]] < names[which[b]];
+    });
     for (uint32_t& i : order) i = which[i];
     which = std::move(order);
 }
@@ -140,7 +143,8 @@ void SortBy(const NameList& names, std::vector<uint32_t>& which, Append append)
 std::string SortKey(std::string_view name)
 {
     std::string key;
-    KeyMaker().Append(name, key);
+    KeyMaker().AppendCollation(name, key);
+    key += name;
     return key;
 }
 
@@ -153,7 +157,7 @@ std::vector<uint32_t> Sorted(const NameList& names)
     const bool fast = TheCollation().collator != nullptr;
     for (uint32_t i = 0; i < names.size(); ++i) (fast && IsAscii(names[i]) ? ascii : other).push_back(i);
     KeyMaker maker;
-    auto full = [&maker](std::string_view name, std::string& key) { maker.Append(name, key); };
+    auto full = [&maker](std::string_view name, std::string& key) { maker.AppendCollation(name, key); };
     // Most names are plain ASCII: those sort by their character ranks, without the library, and
     // the others by their full keys; then each other name goes into its place among them.
     SortBy(names, ascii, KeyMaker::AppendAscii);
@@ -161,18 +165,18 @@ std::vector<uint32_t> Sorted(const NameList& names)
     if (other.empty()) return ascii;
     if (ascii.empty()) return other;
 
-    std::vector<std::string> asciiKeys(ascii.size());  // full keys, made only where a search looks
+    std::unordered_map<size_t, std::string> asciiKeys;  // made only where a search looks
     auto asciiKey = [&](size_t at) -> const std::string& {
-        if (asciiKeys[at].empty()) maker.Append(names[ascii[at]], asciiKeys[at]);
-        return asciiKeys[at];
+        auto [it, made] = asciiKeys.try_emplace(at);
+        if (made) it->second = SortKey(names[ascii[at]]);
+        return it->second;
     };
     std::vector<uint32_t> merged;
     merged.reserve(names.size());
     size_t from = 0;
     std::string key;
     for (uint32_t i : other) {
-        key.clear();
-        maker.Append(names[i], key);
+        key = SortKey(names[i]);
         size_t low = from;
         size_t high = ascii.size();
         while (low < high) {

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Forms.h"
+#include "platform/NameListModel.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 
@@ -23,7 +24,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
@@ -549,7 +549,7 @@ void CheckBox::SetValue(int value) { check_->setChecked(value == vbChecked); }
 ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, Style style, bool sorted)
     : Control(parent, new QComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
       combo_(static_cast<QComboBox*>(Widget())),
-      model_(new QStringListModel(combo_)),
+      model_(new NameListModel(combo_)),
       sorted_(sorted)
 {
     // A plain list of strings: a hundred thousand names fill it in one step.
@@ -603,17 +603,12 @@ void ComboBox::AddItem(const std::string& item)
     if (combo_->isEditable()) combo_->setEditText(text);
 }
 
-void ComboBox::SetList(const NameList& names)
+void ComboBox::SetList(NameList names)
 {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(names.size()));
-    if (sorted_) {
-        for (uint32_t i : NameOrder::Sorted(names)) items.push_back(ToQString(names[i]));
-    } else {
-        for (std::string_view name : names) items.push_back(ToQString(name));
-    }
+    std::vector<uint32_t> order;
+    if (sorted_) order = NameOrder::Sorted(names);
     const QString text = combo_->currentText();
-    model_->setStringList(items);
+    model_->SetNames(std::move(names), std::move(order));
     combo_->setCurrentIndex(-1);
     if (combo_->isEditable()) combo_->setEditText(text);
 }

@@ -47,7 +47,7 @@ class QFont;
 class QColor;
 class FormBase;
 class NameList;
-class QStringListModel;
+class NameListModel;
 
 // Colours as &HBBGGRR (red in the low byte); the high values name the system colours.
 using OleColor = std::uint32_t;
@@ -315,7 +315,7 @@ public:
     // Replaces the whole list with these names in one step (a sorted box sorts them once, in
     // the order AddItem would have put them); the edit text stays and no event runs. For the
     // name lists of the database dialogs, which AddItem would fill in quadratic time.
-    void SetList(const NameList& names);
+    void SetList(NameList names);
     void RemoveItem(int index);
     // Empties the list; the edit text stays and no event runs.
     void Clear();
@@ -334,7 +334,7 @@ public:
 
 private:
     QComboBox* combo_;
-    QStringListModel* model_;
+    NameListModel* model_;
     bool sorted_;
     std::function<void()> change_, click_;
 };

@@ -303,6 +303,30 @@ TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
     f.cboName.Pick(0);
     EXPECT_EQ(f.cboName.Text(), bulk[0]);
 
+    // The filled list is searched, edited and emptied as one filled item by item.
+    f.cboName.SetText("zinc oxide");
+    EXPECT_EQ(f.cboName.ListIndex(), 10);
+    f.cboName.RemoveItem(0);
+    EXPECT_EQ(f.cboName.List(0), "1-Octanol");
+    EXPECT_EQ(f.cboName.ListIndex(), 9);
+    f.cboName.SetText("Zinc oxide");
+    EXPECT_EQ(f.cboName.ListIndex(), -1);  // case counts
+    f.cboName.Clear();
+    f.cboName.AddItem("only");
+    EXPECT_EQ(f.cboName.ListCount(), 1);
+    EXPECT_EQ(f.cboName.List(0), "only");
+
+    // A stored name that is not UTF-8 is listed as shown, and found as shown.
+    NameList odd;
+    odd.push_back("bad\xFF name");
+    odd.push_back("Acetone");
+    f.cboName.SetList(odd);
+    ASSERT_EQ(f.cboName.ListCount(), 2);
+    EXPECT_EQ(f.cboName.List(0), "Acetone");
+    EXPECT_EQ(f.cboName.List(1), "bad\xEF\xBF\xBD name");
+    f.cboName.SetText(f.cboName.List(1));
+    EXPECT_EQ(f.cboName.ListIndex(), 1);
+
     // An unsorted box keeps the order given; an empty list empties it.
     ComboBox plain{f, 0, 0, 1000, 315, ComboBox::ListOnly};
     plain.SetList(names);
