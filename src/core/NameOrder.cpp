@@ -130,8 +130,7 @@ void SortBy(const NameList& names, std::vector<uint32_t>& which, Append append)
     }
     std::vector<uint32_t> order(which.size());
     std::iota(order.begin(), order.end(), 0u);
-    // Only the same text ties, so the sort need not be stable.
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         const int byKey = keys[a].compare(keys[b]);
         return byKey != 0 ? byKey < 0 : names[which[a]] < names[which[b]];
     });

@@ -19,7 +19,7 @@ std::string SortKey(std::string_view name);
 // Whether `a` comes before `b` in the list.
 bool Before(std::string_view a, std::string_view b);
 
-// The positions in `names` in list order (of names that are the same text, any first).
+// The positions in `names` in list order; names that are the same text keep their order.
 std::vector<uint32_t> Sorted(const NameList& names);
 
 }  // namespace NameOrder

@@ -58,7 +58,7 @@ TEST(NameOrder, OnlyTheSameTextIsNotBeforeOrAfter)
     EXPECT_TRUE(NameOrder::Before("a\xFE", "a\xFF"));
     EXPECT_NE(NameOrder::SortKey("a\xFE"), NameOrder::SortKey("a\xFF"));
     EXPECT_TRUE(NameOrder::Before("\xC3", "\xC3\xC3"));
-    // The same text twice is listed twice.
+    // Same texts keep their places.
     EXPECT_EQ(SortedBy({"b", "a", "b"}), (std::vector<std::string>{"a", "b", "b"}));
     EXPECT_TRUE(SortedBy({}).empty());
 }
