@@ -94,5 +94,16 @@ inline void RawScan(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// The same scan from a connection opened for it, as a first refresh has to.
+inline void RawScanNewConnection(benchmark::State& state)
+{
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        benchmark::DoNotOptimize(ScanNames(db));
+        sqlite3_close(db);
+    }
+}
+
 
 }  // namespace ChemBench

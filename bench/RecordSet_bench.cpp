@@ -28,17 +28,6 @@ namespace {
 
 using namespace ChemBench;
 
-// The same scan from a connection opened for it, as a first refresh has to.
-void RawScanNewConnection(benchmark::State& state)
-{
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        benchmark::DoNotOptimize(ScanNames(db));
-        sqlite3_close(db);
-    }
-}
-
 void FirstRefreshAndListFill(benchmark::State& state)
 {
     for (auto _ : state) {

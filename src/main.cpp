@@ -3,12 +3,14 @@
 #include "core/frmSplash.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/ProcessMemory.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     // The program ends by its Quit, not when a window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -96,8 +96,8 @@ bool WalkTo(RecordSet& rs, Equal equal)
 
 bool FindIgnoringCase(RecordSet& rs, std::string_view name)
 {
-    const std::string lower = LowerCase(name);
-    return WalkTo(rs, [&](std::string_view stored) { return EqualIgnoringCase(stored, lower); });
+    const std::string folded = FoldCase(name);
+    return WalkTo(rs, [&](std::string_view stored) { return EqualsFolded(stored, folded); });
 }
 
 bool WalkToExact(RecordSet& rs, std::string_view name)

@@ -181,8 +181,8 @@ private:
 // left out); the first row is current again afterwards.
 NameList ListNames(RecordSet& rs);
 
-// From the first row, stops on the first row whose name equals `name` when both are turned into
-// lower case (blanks count); false, at end-of-file, when no row has it.
+// From the first row, stops on the first row whose name equals `name` ignoring case (both
+// folded, core/TextCase.h; blanks count); false, at end-of-file, when no row has it.
 bool FindIgnoringCase(RecordSet& rs, std::string_view name);
 
 // From the first row, stops on the first row whose name equals `name` character for character;

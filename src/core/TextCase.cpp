@@ -1,69 +1,99 @@
 #include "core/TextCase.h"
 
-#include <cstdint>
+#include <unicode/stringoptions.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
+
+#include <vector>
 
 namespace {
 
-// Lower-case letter of a code point; the code point itself when it has none.
-char32_t LowerLetter(char32_t c)
-{
-    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    // Latin-1: À..Þ except the multiplication sign.
-    if (c >= 0xC0 && c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
-    if (c >= 0x100 && c <= 0x17F) {
-        if (c == 0x130) return U'i';          // dotted capital I
-        if (c == 0x178) return 0xFF;          // Y with diaeresis
-        if (c == 0x138 || c == 0x149 || c == 0x17F) return c;  // no capital pair
-        // Pairs start on an even code point, except in 0x139..0x148 and 0x179..0x17E.
-        const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        const bool isCapital = oddPairs ? (c % 2 == 1) : (c % 2 == 0);
-        return isCapital ? c + 1 : c;
-    }
-    if (c >= 0x391 && c <= 0x3AB) return c == 0x3A2 ? c : c + 0x20;  // Greek
-    if (c == 0x386) return 0x3AC;
-    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
-    if (c == 0x38C) return 0x3CC;
-    if (c == 0x38E || c == 0x38F) return c + 0x3F;
-    if (c >= 0x400 && c <= 0x40F) return c + 0x50;  // Cyrillic
-    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-    if (c >= 0x460 && c <= 0x4FF) {
-        const bool pairRange = (c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0);
-        if (pairRange) return (c % 2 == 0) ? c + 1 : c;
-        if (c == 0x4C0) return 0x4CF;
-        if (c >= 0x4C1 && c <= 0x4CE) return (c % 2 == 1) ? c + 1 : c;
-    }
-    return c;
-}
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Decodes the code point at `i` and moves `i` past it; `valid` is false for a byte that does
-// not start a well-formed sequence, which then stands for itself.
-char32_t Decode(std::string_view s, size_t& i, bool& valid)
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// Appends the folding of well-formed UTF-8 text.
+void AppendFolded(std::string_view valid, std::string& out)
 {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    valid = true;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
+    const auto n = static_cast<int32_t>(valid.size());
+    std::vector<UChar> wide(valid.size());
+    UErrorCode err = U_ZERO_ERROR;
+    int32_t wideLen = 0;
+    u_strFromUTF8(wide.data(), n, &wideLen, valid.data(), n, &err);
+    // One code unit folds to at most three.
+    std::vector<UChar> folded(static_cast<size_t>(wideLen) * 3);
+    const int32_t foldedLen = U_SUCCESS(err) ? u_strFoldCase(folded.data(), static_cast<int32_t>(folded.size()),
+                                                             wide.data(), wideLen, U_FOLD_CASE_DEFAULT, &err)
+                                             : 0;
+    int32_t bytes = 0;
+    if (U_SUCCESS(err)) u_strToUTF8(nullptr, 0, &bytes, folded.data(), foldedLen, &err);
+    if (err != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(err)) {
+        out += valid;  // not reached for well-formed text; the name then stands for itself
+        return;
     }
-    int extra = 0;
-    char32_t c = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; min = 0x10000; }
-    else { valid = false; ++i; return b0; }
-    if (i + extra >= s.size()) { valid = false; ++i; return b0; }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) { valid = false; ++i; return b0; }
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { valid = false; ++i; return b0; }
-    i += extra + 1;
-    return c;
+    err = U_ZERO_ERROR;
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(bytes));
+    u_strToUTF8(out.data() + at, bytes, nullptr, folded.data(), foldedLen, &err);
 }
 
 }  // namespace
+
+std::string FoldCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    const auto n = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    while (i < n) {
+        if (IsAscii(text[static_cast<size_t>(i)])) {
+            out += FoldAscii(text[static_cast<size_t>(i++)]);
+            continue;
+        }
+        // The longest well-formed run from here goes to the library in one piece; the bytes of
+        // an ill-formed sequence are kept as they are.
+        const int32_t start = i;
+        int32_t end = i;
+        while (end < n) {
+            int32_t next = end;
+            UChar32 c = 0;
+            U8_NEXT(text.data(), next, n, c);
+            if (c < 0) break;
+            end = next;
+        }
+        if (end > start) {
+            AppendFolded(text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)), out);
+            i = end;
+        } else {
+            UChar32 c = 0;
+            U8_NEXT(text.data(), i, n, c);
+            out.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+        }
+    }
+    return out;
+}
+
+bool EqualsFolded(std::string_view text, std::string_view folded)
+{
+    // Folding goes code point by code point, so a plain ASCII start is compared as it stands and
+    // only the rest, from the first other character, goes through the library.
+    size_t i = 0;
+    for (; i < text.size() && IsAscii(text[i]); ++i) {
+        if (i == folded.size() || FoldAscii(text[i]) != folded[i]) return false;
+    }
+    if (i == text.size()) return i == folded.size();
+    return FoldCase(text.substr(i)) == folded.substr(i);
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    size_t i = 0;
+    for (; i < a.size() && i < b.size() && IsAscii(a[i]) && IsAscii(b[i]); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    }
+    if (i == a.size() && i == b.size()) return true;
+    return FoldCase(a.substr(i)) == FoldCase(b.substr(i));
+}
 
 void AppendUtf8(char32_t c, std::string& out)
 {
@@ -82,55 +112,4 @@ void AppendUtf8(char32_t c, std::string& out)
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-namespace {
-
-// The next character of a text in lower case; an invalid byte is returned as 0x110000 + byte
-// so that it equals only the same byte.
-char32_t NextLower(std::string_view s, size_t& i)
-{
-    bool valid = true;
-    const char32_t c = Decode(s, i, valid);
-    return valid ? LowerLetter(c) : 0x110000 + c;
-}
-
-}  // namespace
-
-std::string LowerCase(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t start = i;
-        bool valid = true;
-        const char32_t c = Decode(text, i, valid);
-        if (!valid) {
-            out += text[start];
-            continue;
-        }
-        AppendUtf8(LowerLetter(c), out);
-    }
-    return out;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[j]);
-        if ((ca | cb) < 0x80) {  // the common case: plain ASCII on both sides
-            if (ca != cb) {
-                const unsigned la = ca | 0x20u;  // letters differ from their capital in this bit only
-                if (la != (cb | 0x20u) || la < 'a' || la > 'z') return false;
-            }
-            ++i;
-            ++j;
-            continue;
-        }
-        if (NextLower(a, i) != NextLower(b, j)) return false;
-    }
-    return i == a.size() && j == b.size();
 }

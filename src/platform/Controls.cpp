@@ -1,9 +1,11 @@
 #include "platform/Controls.h"
 
 #include "platform/Forms.h"
+#include "platform/NameListModel.h"
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 
+#include "core/NameOrder.h"
 #include "core/RecordSet.h"
 
 #include <QApplication>
@@ -23,7 +25,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -604,7 +605,7 @@ void CheckBox::SetValue(int value) { check_->setChecked(value == vbChecked); }
 ComboBox::ComboBox(Container& parent, int left, int top, int width, int height, Style style, bool sorted)
     : Control(parent, new PickingComboBox, left, top, width, height, vbWindowBackground, vbWindowText),
       combo_(static_cast<QComboBox*>(Widget())),
-      model_(new QStringListModel(combo_)),
+      model_(new NameListModel(combo_)),
       sorted_(sorted)
 {
     // A plain list of strings: a hundred thousand names fill it in one step.
@@ -641,8 +642,16 @@ void ComboBox::AddItem(const std::string& item)
     const QString entry = ToQString(item);
     int at = combo_->count();
     if (sorted_) {
-        at = 0;
-        while (at < combo_->count() && QString::compare(combo_->itemText(at), entry, Qt::CaseInsensitive) <= 0) ++at;
+        // The list is in name order already: the new name goes before the first that follows it.
+        const std::string key = NameOrder::SortKey(item);
+        int low = 0;
+        int high = combo_->count();
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (key < NameOrder::SortKey(ToStdString(combo_->itemText(mid)))) high = mid;
+            else low = mid + 1;
+        }
+        at = low;
     }
     // Adding to the list never changes what the box shows.
     const int shown = combo_->currentIndex();
@@ -652,38 +661,12 @@ void ComboBox::AddItem(const std::string& item)
     if (combo_->isEditable()) combo_->setEditText(text);
 }
 
-void ComboBox::SetList(const NameList& names)
+void ComboBox::SetList(NameList names)
 {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(names.size()));
-    for (std::string_view name : names) items.push_back(ToQString(name));
-    if (sorted_) {
-        // Sorts once on a folded copy of every name in one block of text (ASCII folded in
-        // place, anything else by Qt's case folding), so that 100,000 names sort in a few
-        // milliseconds. Equal names keep their order, as AddItem puts a name after its equals.
-        NameList keys;
-        keys.reserve(names.size(), names.size() * 32);
-        std::string folded;
-        for (size_t i = 0; i < names.size(); ++i) {
-            const std::string_view name = names[i];
-            if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-                folded.assign(name);
-                for (char& c : folded) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-            } else {
-                folded = items[static_cast<qsizetype>(i)].toCaseFolded().toStdString();
-            }
-            keys.push_back(folded);
-        }
-        std::vector<uint32_t> order(names.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-        std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
-        QStringList sorted;
-        sorted.reserve(items.size());
-        for (uint32_t i : order) sorted.push_back(std::move(items[static_cast<qsizetype>(i)]));
-        items = std::move(sorted);
-    }
+    std::vector<uint32_t> order;
+    if (sorted_) order = NameOrder::Sorted(names);
     const QString text = combo_->currentText();
-    model_->setStringList(items);
+    model_->SetNames(std::move(names), std::move(order));
     combo_->setCurrentIndex(-1);
     if (combo_->isEditable()) combo_->setEditText(text);
 }

@@ -47,7 +47,7 @@ class QFont;
 class QColor;
 class FormBase;
 class NameList;
-class QStringListModel;
+class NameListModel;
 
 // Colours as &HBBGGRR (red in the low byte); the high values name the system colours.
 using OleColor = std::uint32_t;
@@ -302,9 +302,9 @@ private:
 };
 
 // A combo box with an edit field (Editable) or a drop-down list only (ListOnly); the list of a
-// Sorted box keeps itself in alphabetical order, ignoring case. Click runs for a pick in the open
-// list only, by mouse or by keyboard: leaving the edit field on a listed name is no pick, and the
-// arrow keys open the list rather than step through it unseen.
+// Sorted box keeps itself in alphabetical order, ignoring case (core/NameOrder.h). Click runs for
+// a pick in the open list only, by mouse or by keyboard: leaving the edit field on a listed name
+// is no pick, and the arrow keys open the list rather than step through it unseen.
 class ComboBox : public Control {
 public:
     enum Style { Editable, ListOnly };
@@ -317,7 +317,7 @@ public:
     // Replaces the whole list with these names in one step (a sorted box sorts them once, in
     // the order AddItem would have put them); the edit text stays and no event runs. For the
     // name lists of the database dialogs, which AddItem would fill in quadratic time.
-    void SetList(const NameList& names);
+    void SetList(NameList names);
     void RemoveItem(int index);
     // Empties the list; the edit text stays and no event runs.
     void Clear();
@@ -337,7 +337,7 @@ public:
 
 private:
     QComboBox* combo_;
-    QStringListModel* model_;
+    NameListModel* model_;
     bool sorted_;
     std::function<void()> change_, click_;
 };

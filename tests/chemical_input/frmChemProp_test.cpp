@@ -6,7 +6,7 @@
 #include "chemical_input/frmDBMess.h"
 #include "chemical_input/frmDbOpChem.h"
 #include "core/Module1_ui.h"
-#include "core/TextCase.h"
+#include "core/NameOrder.h"
 #include "core/frmHelp3.h"
 #include "support/Keyboard.h"
 
@@ -64,7 +64,7 @@ TEST_F(ChemPropTest, OpensOnTheFirstStoredRowWithEveryNameSorted)
     EXPECT_EQ(d.Label7.Caption(), "Data Temperature (" + DegSign + "C)");
     ASSERT_EQ(d.cbochemname.ListCount(), 35);
     for (int i = 1; i < d.cbochemname.ListCount(); ++i)
-        EXPECT_LE(LowerCase(d.cbochemname.List(i - 1)), LowerCase(d.cbochemname.List(i)));
+        EXPECT_TRUE(NameOrder::Before(d.cbochemname.List(i - 1), d.cbochemname.List(i))) << i;
     EXPECT_FALSE(NewChem);
 }
 
@@ -73,6 +73,7 @@ TEST_F(ChemPropTest, TypedNamesAreFoundIgnoringCasePickedNamesExactly)
     ChemRecord upper = Type1("BENZENE", "1");
     AddRow(upper);
     AddRow(Type1("Éthanol", "46.07"));
+    AddRow(Type1("ǅemal Ưu ΟΔΟΣ", "99.5"));
     frmChemProp& d = Open();
 
     // Typing finds the first row ignoring case; the box keeps what was typed.
@@ -89,6 +90,11 @@ TEST_F(ChemPropTest, TypedNamesAreFoundIgnoringCasePickedNamesExactly)
 
     d.cbochemname.Type("éTHANOL");
     EXPECT_EQ(d.txtMolMass.Text(), "46.07");
+    for (const char* typed : {"ǆemal ưu οδος", "ǄEMAL ƯU ΟΔΟΣ"}) {
+        d.cbochemname.Type("Benzene");
+        d.cbochemname.Type(typed);
+        EXPECT_EQ(d.txtMolMass.Text(), "99.5") << typed;
+    }
     d.cbochemname.Type("2,2',5,5'-tetrachlorobiphenyl");
     EXPECT_EQ(d.txtMolMass.Text(), "292");
 

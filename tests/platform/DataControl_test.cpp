@@ -333,7 +333,7 @@ TEST_F(DataControlTest, TypeReadsBackAsOneTwoOrThree)
 TEST_F(DataControlTest, NamesAreStoredExactlyAndFoundByTheTwoKindsOfLookup)
 {
     const std::string names[] = {"Äthylbenzol", "benzene ", "O'Brien's \"mix\"", "  Chloroform", "Ζάχαρη",
-                                 "ЖИДКОСТЬ", "Tab\there", ""};
+                                 "ЖИДКОСТЬ", "Tab\there", "", "ǅemal", "Ưu", "ΟΔΟΣ", "Straße", "Işık"};
     {
         DataControl dc;
         OpenChem(dc);
@@ -356,6 +356,7 @@ TEST_F(DataControlTest, NamesAreStoredExactlyAndFoundByTheTwoKindsOfLookup)
         {"äTHYLBENZOL", true, "Äthylbenzol", false},
         {"Äthylbenzol", true, "Äthylbenzol", true},
         {"BENZENE", true, "Benzene", false},      // the trailing blank makes the first row another name
+        {"benzene", true, "Benzene", false},
         {"Benzene ", true, "benzene ", false},
         {"benzene ", true, "benzene ", true},
         {"o'brien's \"MIX\"", true, "O'Brien's \"mix\"", false},
@@ -363,6 +364,17 @@ TEST_F(DataControlTest, NamesAreStoredExactlyAndFoundByTheTwoKindsOfLookup)
         {"ζάχαρη", true, "Ζάχαρη", false},
         {"жидкость", true, "ЖИДКОСТЬ", false},
         {"tab\tHERE", true, "Tab\there", false},
+        {"ǆemal", true, "ǅemal", false},
+        {"ǄEMAL", true, "ǅemal", false},
+        {"ǅemal", true, "ǅemal", true},
+        {"ưu", true, "Ưu", false},
+        {"ƯU", true, "Ưu", false},
+        {"οδος", true, "ΟΔΟΣ", false},
+        {"οδοσ", true, "ΟΔΟΣ", false},
+        {"STRASSE", true, "Straße", false},
+        {"strasse", true, "Straße", false},
+        {"IŞIK", false, nullptr, false},         // the dotless i is not the capital I
+        {"işık", true, "Işık", false},
         {"", true, "", true},
         {"Toluene", false, nullptr, false},
     };

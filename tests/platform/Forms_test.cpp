@@ -335,7 +335,7 @@ TEST_F(FormsTest, ComboClickComesOnlyFromAPickInTheOpenList)
 
 TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
 {
-    // Names that differ only in case keep their table order, as AddItem keeps them.
+    // Names that differ only in case go in code-point order, whichever way the list is filled.
     NameList names;
     for (const char* n : {"toluene", "Benzene", "BENZENE", "anthracene", "Äthanol", "benzene", "Zinc", "1-Octanol",
                           "_x", "zinc oxide"})
@@ -356,16 +356,38 @@ TEST_F(FormsTest, ABulkFillOrdersTheListAsAddingNameByNameWould)
     std::vector<std::string> bulk;
     for (int i = 0; i < f.cboName.ListCount(); ++i) bulk.push_back(f.cboName.List(i));
     EXPECT_EQ(bulk, byItem);
-    EXPECT_EQ(bulk[0], "1-Octanol");
-    EXPECT_EQ(bulk[3], "Benzene");
-    EXPECT_EQ(bulk[4], "BENZENE");
-    EXPECT_EQ(bulk[5], "benzene");
+    EXPECT_EQ(bulk, (std::vector<std::string>{"_x", "1-Octanol", "anthracene", "Äthanol", "BENZENE", "Benzene",
+                                              "benzene", "toluene", "Zinc", "zinc oxide"}));
 
     // Single additions go on finding their place; a pick works on the filled list.
     f.cboName.AddItem("Chrysene");
-    EXPECT_EQ(f.cboName.List(6), "Chrysene");
+    EXPECT_EQ(f.cboName.List(7), "Chrysene");
     f.cboName.Pick(0);
     EXPECT_EQ(f.cboName.Text(), bulk[0]);
+
+    // The filled list is searched, edited and emptied as one filled item by item.
+    f.cboName.SetText("zinc oxide");
+    EXPECT_EQ(f.cboName.ListIndex(), 10);
+    f.cboName.RemoveItem(0);
+    EXPECT_EQ(f.cboName.List(0), "1-Octanol");
+    EXPECT_EQ(f.cboName.ListIndex(), 9);
+    f.cboName.SetText("Zinc oxide");
+    EXPECT_EQ(f.cboName.ListIndex(), -1);  // case counts
+    f.cboName.Clear();
+    f.cboName.AddItem("only");
+    EXPECT_EQ(f.cboName.ListCount(), 1);
+    EXPECT_EQ(f.cboName.List(0), "only");
+
+    // A stored name that is not UTF-8 is listed as shown, and found as shown.
+    NameList odd;
+    odd.push_back("bad\xFF name");
+    odd.push_back("Acetone");
+    f.cboName.SetList(odd);
+    ASSERT_EQ(f.cboName.ListCount(), 2);
+    EXPECT_EQ(f.cboName.List(0), "Acetone");
+    EXPECT_EQ(f.cboName.List(1), "bad\xEF\xBF\xBD name");
+    f.cboName.SetText(f.cboName.List(1));
+    EXPECT_EQ(f.cboName.ListIndex(), 1);
 
     // An unsorted box keeps the order given; an empty list empties it.
     ComboBox plain{f, 0, 0, 1000, 315, ComboBox::ListOnly};
