@@ -6,6 +6,7 @@
 #include "output/AtomicSave.h"
 #include "output/ResultsFile.h"
 #include "output/Windows1252.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -296,23 +293,20 @@ TEST_F(AtomicSaveTest, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(fs::status(old_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(AtomicSaveTest, AFullDiskLeavesTheOldFile)
+TEST_F(AtomicSaveTest, AFileSizeLimitFailsTheWriteLikeAFullDiskAndLeavesTheOldFile)
 {
     WriteFile(old_, "older results\r\n");
-    // A file-size limit makes the write fail part-way, as a full disk would.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    const bool saved_ok = SaveFileWhole(old_.string(), std::string(100000, 'n'), &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(saved_ok);
-    EXPECT_FALSE(error.empty());
+    bool saved = true;
+    {
+        // The write stops part-way, as on a full disk; without the signal ignored it would end
+        // the program.
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        saved = SaveFileWhole(old_.string(), std::string(100000, 'n'), &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "File too large.");
     ExpectOnlyTheOldFile();
 }
 
