@@ -109,7 +109,7 @@ double ThreadSeconds()
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kOpensWithin = 30;  // the sanitizer slows the layout tenfold
+constexpr double kOpensWithin = 60;  // the sanitizer and the unoptimised build slow it twentyfold
 #else
 constexpr double kOpensWithin = 3;
 #endif
