@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the RTF reader and puts what it read into a QTextDocument, as the
-// help viewers do. Any crash, hang, leak or out-of-bounds read is a finding.
+// Feeds arbitrary bytes to the RTF reader, puts what it read into a QTextDocument as wide as a
+// help viewer's and lays it out, as the help viewers do. Any crash, hang, leak or out-of-bounds
+// read is a finding.
 #include "platform/RtfReader.h"
 #include "platform/RtfTextDocument.h"
 
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const RtfDocument doc = ReadRtf(input);
     (void)doc.PlainText();
     QTextDocument text;
+    text.setTextWidth(593);
     RtfToTextDocument(doc, text);
     (void)text.toPlainText();
+    (void)text.size();
     return 0;
 }

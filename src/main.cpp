@@ -1,5 +1,6 @@
 // Partivo: fugacity-based environmental equilibrium partitioning of one chemical over a model environment.
 #include "core/DeclCalcs.h"
+#include "core/FileSizeLimit.h"
 #include "core/frmSplash.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     // The program ends by its Quit, not when a window happens to close.

@@ -6,8 +6,6 @@
 #include "platform/RichTextBox.h"
 #include "platform/Screen.h"
 
-#include <QFileInfo>
-
 #include <map>
 #include <utility>
 
@@ -53,10 +51,14 @@ void MakeViewerLook(FormBase& viewer, Label& title, CommandButton& close, const 
 void LoadProgramDocument(RichTextBox& box, const std::string& relative)
 {
     const std::string path = ProgramFilePath(DeclCalcs::ProgramFolder, relative);
-    if (box.LoadFile(ToQString(path))) return;
-    const QFileInfo file(ToQString(path));
-    const bool tooLarge = file.isFile() && file.size() > RichTextBox::kMaxFileBytes;
-    box.setPlainText(ToQString("The document " + path + (tooLarge ? " is too large to show." : " is missing or cannot be read.")));
+    const char* why = nullptr;
+    switch (box.LoadFile(ToQString(path))) {
+    case RichTextBox::Load::Shown: return;
+    case RichTextBox::Load::Missing: why = " is missing or cannot be read."; break;
+    case RichTextBox::Load::TooLarge: why = " is too large to show."; break;
+    case RichTextBox::Load::NotAFile: why = " is not a file that can be shown."; break;
+    }
+    box.setPlainText(ToQString("The document " + path + why));
 }
 
 HelpViewerForm::HelpViewerForm(const char* name, HelpViewer viewer, Layout layout)

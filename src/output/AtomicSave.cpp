@@ -32,13 +32,30 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The file a name finally stands for: a symbolic link is followed, also to a file that does not
+// exist yet, so that saving onto a link writes its target and keeps the link. False after too
+// many links (a loop).
+bool ResolveLinks(std::filesystem::path& target, std::string* error)
+{
+    namespace fs = std::filesystem;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return true;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return Fail(error, SystemReason(ec.value()) + ".");
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return Fail(error, SystemReason(ELOOP) + ".");
+}
+
 }  // namespace
 
 bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error)
 {
     namespace fs = std::filesystem;
     if (path.empty()) return Fail(error, "No file name was given.");
-    const fs::path target(path);
+    fs::path target(path);
+    if (!ResolveLinks(target, error)) return false;
     std::error_code ec;
     if (fs::is_directory(target, ec)) return Fail(error, "That name is a folder.");
     fs::path folder = target.parent_path();
@@ -48,10 +65,10 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     // A file that is replaced keeps its permissions; a new one gets those the user's mask allows.
     mode_t mode = 0666;
     struct stat existing {};
-    const bool replaces = ::stat(path.c_str(), &existing) == 0;
+    const bool replaces = ::stat(target.c_str(), &existing) == 0;
     if (replaces) {
         // A read-only file is not replaced behind its back, as writing into it would not be.
-        if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
             return Fail(error, "The file is read-only.");
         mode = existing.st_mode & 07777;
     } else {
@@ -60,7 +77,8 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
         mode &= ~mask;
     }
 
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A short name of its own, so that a target name as long as the system allows still has room.
+    std::string temporary = (folder / ".partivo-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return Fail(error, SystemReason(errno) + ".");
 
@@ -72,7 +90,7 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     };
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || ::fchmod(fd, mode) != 0) return abandon(errno, true);
     if (::close(fd) != 0) return abandon(errno, false);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(errno, false);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(errno, false);
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {

@@ -247,7 +247,10 @@ std::string DataControl::SqlReason(int rc) const
     case SQLITE_CORRUPT: return "the file is damaged or is not a database";
     case SQLITE_READONLY: return "the file is read-only";
     case SQLITE_FULL: return "the disk is full";
-    case SQLITE_IOERR: return "the file could not be read or written";
+    case SQLITE_IOERR:
+        // Past a file-size limit a write fails as on a full disk.
+        if (db_ && sqlite3_system_errno(db_) == EFBIG) return "the disk is full";
+        return "the file could not be read or written";
     case SQLITE_CANTOPEN: return "the file could not be opened";
     case SQLITE_PERM:
     case SQLITE_AUTH: return "permission was denied";

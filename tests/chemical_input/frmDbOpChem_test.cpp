@@ -8,6 +8,7 @@
 #include "chemical_input/frmDbOpChem.h"
 #include "core/frmHelp1.h"
 #include "environment_input/DbOpEnvLauncher.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeldFile.h"
 
 #include <sqlite3.h>
@@ -474,6 +475,34 @@ TEST_F(RefusedWriteTest, AFullFile)
     EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("full"), std::string::npos) << TestSeam::MsgBoxes()[0].text;
     EXPECT_EQ(Dump(ChemDB()), before);
     EXPECT_EQ(d.cbochemname.ListCount(), 35);
+}
+
+// Under a file-size limit the write fails as on a full disk, whether no byte may be written or
+// the journal stops part-way; no journal is left beside the database.
+TEST_F(RefusedWriteTest, AWritePastTheFileSizeLimit)
+{
+    const std::string before = Dump(ChemDB());
+    const std::filesystem::path folder = std::filesystem::path(ChemDB()).parent_path();
+    const std::vector<std::string> beforeFiles = NamesIn(folder);
+    frmChemProp& d = Open();
+    for (const rlim_t bytes : {rlim_t{0}, rlim_t{1024}}) {
+        SCOPED_TRACE(bytes);
+        if (bytes != 0) AnswerOK();  // New Chemical drops the one not stored the first time
+        TypeNew(d, "Limited");
+        TestSeam::ClearMsgBoxes();
+        frmDbOpChem& op = SaveNew(d);
+        AnswerOK();
+        {
+            FileSizeLimit limit(bytes);
+            ASSERT_TRUE(limit.Set());
+            op.cmdDB_OK.Press();
+        }
+        ExpectToldOnce("\"Limited\" was not added to the Chemical Database");
+        EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("the disk is full"), std::string::npos) << TestSeam::MsgBoxes()[0].text;
+        EXPECT_EQ(Dump(ChemDB()), before);
+        EXPECT_FALSE(ListHas(d, "Limited"));
+        EXPECT_EQ(NamesIn(folder), beforeFiles);
+    }
 }
 
 TEST_F(RefusedWriteTest, AValueTheColumnCannotTake)

@@ -14,10 +14,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -227,8 +232,11 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // The document's name taken by a folder cannot be read as a file.
+    // The document's name taken by a folder cannot be read as a file; a pipe or a device is never
+    // read, as reading it may never end.
     ASSERT_TRUE(QDir(folder.path()).mkpath("HelpFile/Emis.rtf"));
+    ASSERT_EQ(::mkfifo((folder.path() + "/HelpFile/EnvProp.rtf").toLocal8Bit().constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.path() + "/HelpFile/SimID.rtf"));
     // A document too large to lay out in about a second (empty table rows, the costliest kind).
     {
         QFile big(folder.path() + "/HelpFile/ENVDB_OP.rtf");
@@ -240,6 +248,7 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
     DeclCalcs::ProgramFolder = ToStdString(folder.path());
 
     const char* const missing = " is missing or cannot be read.";
+    const char* const notAFile = " is not a file that can be shown.";
     const struct {
         const char* key;
         HelpViewer viewer;
@@ -247,7 +256,9 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
         const char* caller;
         const char* notice;
     } cases[] = {{"CHEMPROP", HelpViewer::Help3, "/HelpFile/ChProp.rtf", "frmChemProp.Label1", missing},
-                 {"EMISSIONS", HelpViewer::Help2, "/HelpFile/Emis.rtf", "frmEmis.Label1", missing},
+                 {"EMISSIONS", HelpViewer::Help2, "/HelpFile/Emis.rtf", "frmEmis.Label1", notAFile},
+                 {"ENVPROP", HelpViewer::Help3, "/HelpFile/EnvProp.rtf", "frmEnvProp.Label1", notAFile},
+                 {"USERID", HelpViewer::Help2, "/HelpFile/SimID.rtf", "frmUseID.lblUseID", notAFile},
                  {"DB_OP", HelpViewer::Help1, "/HelpFile/DBOps.rtf", "frmDbOpChem.Label3", missing},
                  {"ENVDB_OP", HelpViewer::Help1, "/HelpFile/ENVDB_OP.rtf", "frmDbOpEnv.Label23",
                   " is too large to show."}};
@@ -261,6 +272,9 @@ TEST_F(HelpViewerTest, AMissingOrUnreadableDocumentShowsANoticeNamingItAndCloseS
         EXPECT_FALSE(v.title->Caption().empty());
         const QString text = v.box->toPlainText();
         EXPECT_EQ(text, "The document " + folder.path() + c.file + c.notice);
+        // Wrapped at the width of the box, not word by word.
+        (void)v.box->document()->size();
+        EXPECT_LE(v.box->document()->firstBlock().layout()->lineCount(), 2);
 
         v.close->Press();
         EXPECT_EQ(strip.BackColor(), kTitleColour);

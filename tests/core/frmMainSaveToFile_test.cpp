@@ -1,6 +1,7 @@
 // The main window's Save To File: the results file written under the chosen name, and a failed
 // write that changes nothing.
 #include "frmTestFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -101,6 +102,30 @@ TEST_F(SaveToFileTest, AFailedWriteInAReadOnlyFolderKeepsTheOldFileAndTheNumber)
     EXPECT_EQ(std::distance(fs::directory_iterator(readOnly), fs::directory_iterator()), 1);
     EXPECT_EQ(DeclCalcs::SimFileNo, 1);
     EXPECT_FALSE(Screen::IsHourglass());
+}
+
+// Under a file-size limit the write fails as on a full disk: told, the old file and the number
+// kept, no temporary file left, and the program (with its simulation) still there.
+TEST_F(SaveToFileTest, AWritePastTheFileSizeLimitIsToldAndKeepsTheOldFile)
+{
+    frmMain& m = Computed();
+    const fs::path path = folder_.Path() / "Sim1.csv";
+    std::ofstream(path, std::ios::binary) << "older results\r\n";
+    TestSeam::QueueSaveAnswer(path.string());
+    TestSeam::QueueMsgBoxAnswer(1);
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.Set());
+        ASSERT_TRUE(m.cmdFile.Press());
+    }
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, "The results file could not be written:\r\n" + path.string() + "\r\nFile too large.");
+    EXPECT_EQ(ReadFile(path), "older results\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(DeclCalcs::SimFileNo, 1);
+    EXPECT_TRUE(m.cmdFile.Enabled());
+    EXPECT_EQ(DeclCalcs::SimID, "Run 1");
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include "chemical_input/frmDBMess.h"
 #include "core/frmHelp1.h"
 #include "environment_input/frmDbOpEnv.h"
+#include "support/FileSizeLimit.h"
 
 #include <grp.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -361,27 +362,30 @@ TEST_F(DbOpEnvTest, AWriteHeldOffByAnotherCopyChangesNothingAndIsToldOnce)
     sqlite3_close(other);
 }
 
-TEST_F(DbOpEnvTest, AWriteToAFullFileChangesNothingAndIsToldOnce)
+// Under a file-size limit the write fails as on a full disk, whether no byte may be written or
+// the journal stops part-way: told once, nothing stored, no journal left beside the database.
+TEST_F(DbOpEnvTest, AWritePastTheFileSizeLimitChangesNothingAndIsToldOnce)
 {
     frmEnvProp& d = Open();
     const std::string before = Dump();
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    // No byte more may be written to any file, as on a full disk.
-    auto fill = [&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
-    };
-    auto free = [&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, SIG_DFL);
-    };
-    ExpectRefused(d, "ADD", "added", fill, free, before, [this] { return Dump(); });
-    PickName(d, kLake);
-    ExpectRefused(d, "CHANGE", "changed", fill, free, before, [this] { return Dump(); });
-    EXPECT_EQ(List(d), StoredNames());
+    const std::filesystem::path folder = std::filesystem::path(envPath_).parent_path();
+    const std::vector<std::string> beforeFiles = NamesIn(folder);
+    for (const rlim_t bytes : {rlim_t{0}, rlim_t{1024}}) {
+        SCOPED_TRACE(bytes);
+        std::optional<FileSizeLimit> limit;
+        auto fill = [&] {
+            limit.emplace(bytes);
+            ASSERT_TRUE(limit->Set());
+        };
+        auto free = [&] { limit.reset(); };
+        ExpectRefused(d, "ADD", "added", fill, free, before, [this] { return Dump(); });
+        EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("the disk is full"), std::string::npos) << TestSeam::MsgBoxes()[0].text;
+        PickName(d, kLake);
+        ExpectRefused(d, "CHANGE", "changed", fill, free, before, [this] { return Dump(); });
+        EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("the disk is full"), std::string::npos) << TestSeam::MsgBoxes()[0].text;
+        EXPECT_EQ(List(d), StoredNames());
+        EXPECT_EQ(NamesIn(folder), beforeFiles);
+    }
 }
 
 TEST_F(DbOpEnvTest, AMissingDatabaseIsToldAndNothingIsShownAsSaved)

@@ -6,6 +6,7 @@
 #include "output/AtomicSave.h"
 #include "output/ResultsFile.h"
 #include "output/Windows1252.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,7 @@
 #include <string>
 #include <vector>
 
-#include <csignal>
-
-#include <sys/resource.h>
+#include <climits>
 
 namespace {
 
@@ -296,24 +295,78 @@ TEST_F(AtomicSaveTest, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(fs::status(old_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(AtomicSaveTest, AFullDiskLeavesTheOldFile)
+TEST_F(AtomicSaveTest, AFileSizeLimitFailsTheWriteLikeAFullDiskAndLeavesTheOldFile)
 {
     WriteFile(old_, "older results\r\n");
-    // A file-size limit makes the write fail part-way, as a full disk would.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    const bool saved_ok = SaveFileWhole(old_.string(), std::string(100000, 'n'), &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(saved_ok);
-    EXPECT_FALSE(error.empty());
+    bool saved = true;
+    {
+        // The write stops part-way, as on a full disk; without the signal ignored it would end
+        // the program.
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        saved = SaveFileWhole(old_.string(), std::string(100000, 'n'), &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "File too large.");
     ExpectOnlyTheOldFile();
+}
+
+TEST_F(AtomicSaveTest, ANameAsLongAsTheSystemAllowsIsSaved)
+{
+    for (const size_t length : {size_t{250}, size_t{NAME_MAX}}) {
+        SCOPED_TRACE(length);
+        const fs::path path = folder_.Path() / (std::string(length - 4, 'S') + ".csv");
+        std::string error;
+        ASSERT_TRUE(SaveFileWhole(path.string(), "results", &error)) << error;
+        EXPECT_EQ(ReadFile(path), "results");
+        ASSERT_TRUE(SaveFileWhole(path.string(), "again", &error)) << error;
+        EXPECT_EQ(ReadFile(path), "again");
+        fs::remove(path);
+        EXPECT_TRUE(fs::is_empty(folder_.Path()));
+    }
+}
+
+// Saving onto a symbolic link writes the file it names, which need not exist yet, and keeps the
+// link; a link whose folder is missing, or a loop of links, is refused and changes nothing.
+TEST_F(AtomicSaveTest, SavingOntoALinkWritesItsTargetAndKeepsTheLink)
+{
+    const fs::path results = folder_.Path() / "results";
+    fs::create_directory(results);
+    WriteFile(results / "Sim1.csv", "older results\r\n");
+    const fs::path link = folder_.Path() / "Sim.csv";
+    const struct {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links;  // link, what it names
+        fs::path written;                                  // empty: refused
+        const char* error;
+    } cases[] = {
+        {"to a file, relatively", {{link, "results/Sim1.csv"}}, results / "Sim1.csv", ""},
+        {"to a link to a file",
+         {{link, folder_.Path() / "middle"}, {folder_.Path() / "middle", results / "Sim1.csv"}},
+         results / "Sim1.csv",
+         ""},
+        {"to a file not there yet", {{link, "results/Sim2.csv"}}, results / "Sim2.csv", ""},
+        {"into a missing folder", {{link, "missing/Sim1.csv"}}, {}, "The folder does not exist."},
+        {"round in a loop", {{link, "loop"}, {folder_.Path() / "loop", "Sim.csv"}}, {}, "Too many levels of symbolic links."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [from, to] : c.links) fs::create_symlink(to, from);
+        std::string error;
+        EXPECT_EQ(SaveFileWhole(link.string(), "new results", &error), !c.written.empty()) << error;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_EQ(fs::read_symlink(link), c.links[0].second);
+        if (!c.written.empty()) EXPECT_EQ(ReadFile(c.written), "new results");
+        // Nothing else was written: no temporary file, no file in place of a link.
+        for (const auto& link_ : c.links) fs::remove(link_.first);
+        fs::remove(results / "Sim2.csv");
+        size_t entries = 0;
+        for (const auto& e : fs::recursive_directory_iterator(folder_.Path())) entries += e.is_regular_file();
+        EXPECT_EQ(entries, 1u);
+        WriteFile(results / "Sim1.csv", "older results\r\n");
+    }
 }
 
 }  // namespace

@@ -3,17 +3,29 @@
 
 #include "platform/PdfReadBack.h"
 #include "platform/Printer.h"
+#include "platform/RtfTextDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <ctime>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 namespace Pdf = PdfReadBack;
+using Load = RichTextBox::Load;
 
 const char kDocument[] =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
@@ -57,7 +69,7 @@ protected:
 
 TEST_F(RichTextBoxTest, LoadsAnRtfDocumentReadOnly)
 {
-    ASSERT_TRUE(box.LoadFile(document));
+    ASSERT_EQ(box.LoadFile(document), Load::Shown);
     EXPECT_EQ(box.FileName(), document);
     EXPECT_TRUE(box.isReadOnly());
     EXPECT_EQ(box.toPlainText().toStdString(),
@@ -68,11 +80,11 @@ TEST_F(RichTextBoxTest, LoadsAnRtfDocumentReadOnly)
 
 TEST_F(RichTextBoxTest, AMissingOrUnreadableFileLeavesTheBoxEmpty)
 {
-    ASSERT_TRUE(box.LoadFile(document));
-    EXPECT_FALSE(box.LoadFile(dir.filePath("Missing.rtf")));
+    ASSERT_EQ(box.LoadFile(document), Load::Shown);
+    EXPECT_EQ(box.LoadFile(dir.filePath("Missing.rtf")), Load::Missing);
     EXPECT_TRUE(box.toPlainText().isEmpty());  // nothing of the previous document stays
     EXPECT_EQ(box.FileName(), dir.filePath("Missing.rtf"));
-    EXPECT_FALSE(box.LoadFile(dir.path()));  // a folder
+    EXPECT_EQ(box.LoadFile(dir.path()), Load::NotAFile);  // a folder
     EXPECT_TRUE(box.toPlainText().isEmpty());
 }
 
@@ -81,22 +93,109 @@ TEST_F(RichTextBoxTest, ADocumentLargerThanTheLimitIsNotLaidOut)
     QByteArray rtf = "{\\rtf1\\ansi ";
     while (rtf.size() < RichTextBox::kMaxFileBytes - 1) rtf += "\\par";
     rtf.truncate(RichTextBox::kMaxFileBytes - 1);
-    ASSERT_TRUE(box.LoadFile(Write("limit.rtf", rtf + "}")));
+    ASSERT_EQ(box.LoadFile(Write("limit.rtf", rtf + "}")), Load::Shown);
     EXPECT_GT(box.document()->blockCount(), 60000);
-    EXPECT_FALSE(box.LoadFile(Write("over.rtf", rtf + " }")));
+    EXPECT_EQ(box.LoadFile(Write("over.rtf", rtf + " }")), Load::TooLarge);
     EXPECT_TRUE(box.toPlainText().isEmpty());
     EXPECT_EQ(box.document()->blockCount(), 1);
 }
 
+// Processor time of this thread, in seconds: what a document costs, however busy the machine.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kOpensWithin = 60;  // the sanitizer and the unoptimised build slow it twentyfold
+#else
+constexpr double kOpensWithin = 3;
+#endif
+
+// Documents far below the size limit that once took Qt's layout minutes, or forever: laid out
+// in a box the size of a help viewer's, each opens in about a second.
+TEST_F(RichTextBoxTest, CostlyDocumentsOpenInAboutASecond)
+{
+    box.resize(593, 337);
+    box.show();
+    QByteArray table = "{\\rtf1\\ansi ";
+    const QByteArray row = "\\intbl" + QByteArray(64, 'x').replace("x", "\\cell") + "\\row\n";
+    while (table.size() + row.size() < RichTextBox::kMaxFileBytes) table += row;
+    table += "}";
+    const struct {
+        const char* name;
+        QByteArray rtf;
+        bool whole;
+        std::function<void(QTextDocument&)> check;
+    } cases[] = {
+        // Short words at 200 points: taller than Qt can lay out, so the beginning is shown.
+        {"words", "{\\rtf1\\ansi\\fs400 " + QByteArray(120000 / 3, 'x').replace("x", "ab ") + "}", false,
+         [](QTextDocument& doc) { EXPECT_TRUE(doc.firstBlock().text().startsWith("ab ab ab ")); }},
+        // Rows of 64 empty cells up to the limit, the costliest table: shown whole.
+        {"table", table, true,
+         [](QTextDocument& doc) {
+             const auto frames = doc.rootFrame()->childFrames();
+             ASSERT_EQ(frames.size(), 1);
+             const auto* table = qobject_cast<QTextTable*>(frames[0]);
+             ASSERT_NE(table, nullptr);
+             EXPECT_EQ(table->columns(), 64);
+             EXPECT_GT(table->rows(), 750);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Write(QString(c.name) + ".rtf", c.rtf);
+        const double start = ThreadSeconds();
+        ASSERT_EQ(box.LoadFile(path), Load::Shown);
+        QCoreApplication::processEvents();
+        const double height = box.document()->size().height();
+        EXPECT_LT(ThreadSeconds() - start, kOpensWithin);
+        EXPECT_LT(height, kMaxTextHeight);
+        EXPECT_EQ(box.document()->lastBlock().text() == kRestNotShownText, !c.whole);
+        c.check(*box.document());
+    }
+}
+
+// Only a regular file is read, and of it no more than the limit and one byte: a pipe without a
+// writer, or a device that never ends, would keep the box from ever showing.
+TEST_F(RichTextBoxTest, WhatIsNoRegularFileOrClaimsToBeHugeIsRefusedAtOnce)
+{
+    const QString fifo = dir.filePath("pipe.rtf");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    const QString zero = dir.filePath("zero.rtf");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    // Sparse: claims a gigabyte and holds none of it.
+    const QString sparse = dir.filePath("sparse.rtf");
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{1} << 30));
+    }
+    const struct {
+        QString path;
+        Load result;
+    } cases[] = {{fifo, Load::NotAFile}, {zero, Load::NotAFile}, {dir.path(), Load::NotAFile}, {sparse, Load::TooLarge}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ASSERT_EQ(box.LoadFile(document), Load::Shown);
+        const double start = ThreadSeconds();
+        EXPECT_EQ(box.LoadFile(c.path), c.result);
+        EXPECT_LT(ThreadSeconds() - start, 0.5);
+        EXPECT_TRUE(box.toPlainText().isEmpty());
+    }
+}
+
 TEST_F(RichTextBoxTest, APlainTextFileShowsAsText)
 {
-    ASSERT_TRUE(box.LoadFile(Write("notes.txt", "Line one\nLine two\n")));
+    ASSERT_EQ(box.LoadFile(Write("notes.txt", "Line one\nLine two\n")), Load::Shown);
     EXPECT_EQ(box.toPlainText().toStdString(), "Line one\nLine two\n");
 }
 
 TEST_F(RichTextBoxTest, SelPrintPrintsOnlyTheSelection)
 {
-    ASSERT_TRUE(box.LoadFile(document));
+    ASSERT_EQ(box.LoadFile(document), Load::Shown);
     Select("Beta paragraph about water.");
     ASSERT_TRUE(box.SelPrint(printer));
     const QString text = Pdf::Text(pdf);
@@ -112,7 +211,7 @@ TEST_F(RichTextBoxTest, SelPrintPrintsOnlyTheSelection)
 
 TEST_F(RichTextBoxTest, SelPrintWithoutASelectionPrintsEverything)
 {
-    ASSERT_TRUE(box.LoadFile(document));
+    ASSERT_EQ(box.LoadFile(document), Load::Shown);
     Select("Gamma");
     QTextCursor cursor = box.textCursor();
     cursor.clearSelection();
@@ -129,7 +228,7 @@ TEST_F(RichTextBoxTest, SelPrintWithoutASelectionPrintsEverything)
 
 TEST_F(RichTextBoxTest, SelPrintReportsAFailedWrite)
 {
-    ASSERT_TRUE(box.LoadFile(document));
+    ASSERT_EQ(box.LoadFile(document), Load::Shown);
     printer.SetOutputFile(dir.filePath("gone/print.pdf"));
     EXPECT_FALSE(box.SelPrint(printer));
     EXPECT_FALSE(printer.LastJob().ok);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -137,6 +138,45 @@ TEST(RtfTextDocument, PlainTextKeepsItsLines)
     QTextDocument doc;
     LoadRichText(QByteArray("First line\nSecond {line} \\par"), doc);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("First line\nSecond {line} \\par"));
+}
+
+// Qt's layout never ends once a line lies about 8.4 million pixels deep, far less than 256 KiB
+// of RTF can reach. A document is laid out only as far as a bound of its height stays within
+// kMaxTextHeight; the rest gives way to a note. The bound is not so wary that it hides much.
+TEST(RtfTextDocument, WhatWouldLieTooDeepGivesWayToANote)
+{
+    QByteArray prose;
+    for (int i = 0; i < 3000; ++i) prose += "A paragraph of plain words as a long help document has them.\\par\n";
+    QByteArray spaced, longRows, lines;
+    for (int i = 0; i < 5000; ++i) spaced += "\\par";
+    for (int i = 0; i < 1000; ++i) longRows += "\\intbl a" + QByteArray(40, 'x').replace("x", "\\line") + "\\cell b\\cell\\row";
+    for (int i = 0; i < 100000; ++i) lines += "x\n";
+    const struct {
+        const char* name;
+        QByteArray data;
+        bool whole;
+    } cases[] = {
+        {"prose at 12 points", "{\\rtf1 " + prose + "}", true},
+        {"empty paragraphs 22 inches apart", "{\\rtf1\\sb31680 " + spaced + "}", false},
+        {"one paragraph of short words at 200 points",
+         "{\\rtf1\\fs400 " + QByteArray(120000 / 3, 'x').replace("x", "ab ") + "}", false},
+        {"table rows of 200-point lines", "{\\rtf1\\fs400 " + longRows + "}", false},
+        {"plain text lines", lines, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        doc.setTextWidth(593);
+        // Plain text is as large as the viewer's font makes it.
+        QFont font = doc.defaultFont();
+        font.setPointSize(72);
+        doc.setDefaultFont(font);
+        EXPECT_EQ(LoadRichText(c.data, doc), c.whole);
+        const double height = doc.size().height();
+        EXPECT_LT(height, kMaxTextHeight);
+        EXPECT_EQ(doc.lastBlock().text() == kRestNotShownText, !c.whole);
+        if (!c.whole) EXPECT_GT(height, kMaxTextHeight / 8);
+    }
 }
 
 TEST(RtfTextDocument, LoadingReplacesWhatWasThere)

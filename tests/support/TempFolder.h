@@ -2,11 +2,13 @@
 // test made read-only) when the object goes.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 class TempFolder {
 public:
@@ -30,3 +32,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in a folder, sorted: a failed write leaves them as it found them, with no temporary
+// file or journal beside.
+inline std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
