@@ -244,6 +244,9 @@ CommandButton::CommandButton(Container& parent, int left, int top, int width, in
     : Control(parent, new QPushButton, left, top, width, height, vbButtonFace, vbButtonText),
       button_(static_cast<QPushButton*>(Widget()))
 {
+    // Only a button made the default answers Enter from elsewhere in the window (the form sees
+    // to Enter, see FormBase): Qt would make the first button of a dialog the default itself.
+    button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, Hook(), [this] { Click(); });
     SetCaption(caption);
 }

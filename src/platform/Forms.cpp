@@ -35,6 +35,16 @@ protected:
     {
         if (form_) form_->EscapePressed();
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            if (form_) form_->EnterPressed();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
@@ -371,6 +381,18 @@ void FormBase::EscapePressed()
 {
     // The key runs the button's Click without moving the focus to it.
     if (cancel_ && !unloaded_ && cancel_->Usable()) cancel_->Click();
+}
+
+void FormBase::EnterPressed()
+{
+    if (unloaded_) return;
+    // A focused button answers for itself; otherwise the default button, without the focus
+    // moving to it. A window without a default button ignores the key.
+    if (auto* focused = dynamic_cast<CommandButton*>(active_); focused && window_->focusWidget() == focused->Widget()) {
+        focused->Press();
+        return;
+    }
+    if (default_ && default_->Usable()) default_->Click();
 }
 
 void FormBase::CloseBoxPressed() { EscapePressed(); }

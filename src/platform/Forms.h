@@ -37,8 +37,9 @@
 //   (or at FlushUnloaded), but after Unload its code must not touch its own controls any more.
 // - IsLoaded<frmEmis>() tells without loading.
 //
-// Keys and the close box: Enter clicks the default button (or the focused button), Escape the
-// cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
+// Keys and the close box: Enter clicks the focused button, or else the default button when it
+// is usable; a form without a default button ignores Enter elsewhere than on a button. Escape
+// clicks the cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
 // box of the title bar does what Escape does, unless the form overrides CloseBoxPressed.
 // Access keys: Alt with the letter after "&" in a caption acts on the one usable control of the
 // form that has it, whatever its font or however its caption wraps: a command button is
@@ -152,6 +153,7 @@ private:
     void SetActive(Control* control);
     void Discard();
     void EscapePressed();
+    void EnterPressed();
     void AccessKeyPressed(int qtKey);
 
     std::string name_;

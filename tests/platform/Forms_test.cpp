@@ -16,10 +16,17 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -502,6 +509,35 @@ TEST_F(FormsTest, EscapeAndTheCloseBoxGoToTheCancelButtonAndAreIgnoredWithoutOne
     plain.PressCloseBox();
     EXPECT_TRUE(plain.Visible());
     EXPECT_TRUE(IsLoaded<frmNoCancel>());
+}
+
+TEST_F(FormsTest, EnterPressesTheFocusedButtonOrElseOnlyAButtonMadeTheDefault)
+{
+    frmNoCancel& plain = Form<frmNoCancel>();
+    plain.Show();
+    // Qt would make the first button of a dialog its default: here no button is one.
+    EXPECT_FALSE(static_cast<QPushButton*>(plain.cmdOK.Widget())->isDefault());
+
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    f.cmdOK.SetDefault(false);
+    // Every button has had the focus once, as Qt's own default would then follow it.
+    for (CommandButton* b : {&f.cmdOK, &f.cmdCancel, &f.cmdInFrame}) b->SetFocus();
+    f.txtName.SetFocus();
+    journal.clear();
+    PressKeys(f, Qt::Key_Return);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(f.Visible());
+
+    f.cmdOK.SetDefault(true);
+    PressKeys(f, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(journal, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(f.txtName.HasFocus());  // the key does not move the focus
+
+    f.cmdInFrame.SetFocus();
+    journal.clear();
+    PressKeys(f, Qt::Key_Return);
+    EXPECT_EQ(journal, std::vector<std::string>{"inframe"});
 }
 
 TEST_F(FormsTest, ModalShowRunsTheQueuedScriptAndReturns)
