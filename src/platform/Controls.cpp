@@ -226,10 +226,20 @@ void Control::SetFont(const Font& font)
 void Control::ApplyColours()
 {
     // Edit fields draw on the base colour, everything else on the window colour.
+    // A disabled control takes the platform's disabled colours for its text, and an edit field
+    // also for its background, whatever colours it was given; a control's own background
+    // (a title strip's) stays.
     const bool editField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QComboBox*>(widget_);
+    const QPalette system = QApplication::palette();
     QPalette p = widget_->palette();
-    p.setColor(editField ? QPalette::Base : QPalette::Window, ToQColor(backColor_));
-    p.setColor(editField ? QPalette::Text : QPalette::WindowText, ToQColor(foreColor_));
+    auto set = [&p, &system](QPalette::ColorRole role, OleColor colour, bool greyedWhenDisabled) {
+        const QColor own = ToQColor(colour);
+        p.setColor(QPalette::Active, role, own);
+        p.setColor(QPalette::Inactive, role, own);
+        p.setColor(QPalette::Disabled, role, greyedWhenDisabled ? system.color(QPalette::Disabled, role) : own);
+    };
+    set(editField ? QPalette::Base : QPalette::Window, backColor_, editField);
+    set(editField ? QPalette::Text : QPalette::WindowText, foreColor_, true);
     widget_->setPalette(p);
 }
 

@@ -694,6 +694,55 @@ TEST_F(FormsTest, ColoursAreBlueGreenRedAndFontsMapToTheInstalledSans)
     EXPECT_TRUE(font.bold());
 }
 
+TEST_F(FormsTest, DisabledTextBoxesFramesAndCaptionsTakeThePlatformsDisabledLookWhateverTheirColours)
+{
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    const QPalette system = QApplication::palette();
+    const QColor highlight(0, 192, 192);
+    f.txtName.SetBackColor(0xC0C000);
+    f.lblNote.SetBackColor(0x404000);
+    struct Case {
+        const char* what;
+        Control* control;
+        QPalette::ColorRole back, text;
+        QColor enabledBack;
+        bool greyBack;  // an edit field greys its background too
+    };
+    const Case cases[] = {
+        {"highlighted text box", &f.txtName, QPalette::Base, QPalette::Text, highlight, true},
+        {"text box", &f.txtOther, QPalette::Base, QPalette::Text, system.color(QPalette::Base), true},
+        {"combo box", &f.cboName, QPalette::Base, QPalette::Text, system.color(QPalette::Base), true},
+        {"frame", &f.fraType, QPalette::Window, QPalette::WindowText, system.color(QPalette::Window), false},
+        {"option button", &f.optType[0], QPalette::Window, QPalette::WindowText, system.color(QPalette::Window), false},
+        {"title strip", &f.lblNote, QPalette::Window, QPalette::WindowText, QColor(0, 64, 64), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.control->SetEnabled(false);
+        const QPalette drawn = c.control->Widget()->palette();
+        EXPECT_EQ(drawn.color(QPalette::Disabled, c.text), system.color(QPalette::Disabled, c.text));
+        EXPECT_NE(drawn.color(QPalette::Disabled, c.text), drawn.color(QPalette::Active, c.text));
+        EXPECT_EQ(drawn.color(QPalette::Disabled, c.back),
+                  c.greyBack ? system.color(QPalette::Disabled, c.back) : c.enabledBack);
+        c.control->SetEnabled(true);
+        EXPECT_EQ(c.control->Widget()->palette().color(QPalette::Active, c.back), c.enabledBack);
+    }
+    // As drawn: the disabled box's inside is the disabled background, the enabled one keeps its
+    // highlight; a colour set while disabled shows once the box is enabled again.
+    auto inside = [](TextBox& box) {
+        const QImage image = box.Widget()->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    EXPECT_EQ(inside(f.txtName), highlight);
+    f.txtName.SetEnabled(false);
+    EXPECT_EQ(inside(f.txtName), system.color(QPalette::Disabled, QPalette::Base));
+    f.txtName.SetBackColor(vbWindowBackground);
+    f.txtName.SetBackColor(0xC0C000);
+    f.txtName.SetEnabled(true);
+    EXPECT_EQ(inside(f.txtName), highlight);
+}
+
 TEST_F(FormsTest, PicturesLoadFromIconFilesAndAMissingOneLeavesTheImageEmpty)
 {
     const std::string folder = ToStdString(QCoreApplication::applicationDirPath());
