@@ -94,19 +94,27 @@ QString WithoutMnemonics(const QString& caption)
     return out;
 }
 
-// The caption as rich text with its access key underlined, for a caption drawn by a label.
+// The caption as rich text with its access key underlined, for a caption drawn by a label, that
+// breaks only at its blanks: a word joiner between two shown characters keeps "-->" whole.
 QString UnderlinedMnemonic(const QString& caption)
 {
     QString out;
+    bool joinNext = false;
     for (int i = 0; i < caption.size(); ++i) {
+        bool underlined = false;
         if (caption[i] == '&' && i + 1 < caption.size()) {
             ++i;
-            if (caption[i] != '&') {
-                out += "<u>" + QString(caption[i]).toHtmlEscaped() + "</u>";
-                continue;
-            }
+            underlined = caption[i] != '&';
         }
-        out += QString(caption[i]).toHtmlEscaped();
+        const QChar c = caption[i];
+        if (c.isSpace()) {
+            joinNext = false;
+        } else {
+            if (joinNext) out += QChar(0x2060);
+            joinNext = true;
+        }
+        const QString shown = QString(c).toHtmlEscaped();
+        out += underlined ? "<u>" + shown + "</u>" : shown;
     }
     return out;
 }

@@ -329,7 +329,7 @@ TEST_F(FormsTest, AccessKeysPressTheirButtonWhateverTheCaptionsLookAndNeverTypeI
     auto* wrapped = f.cmdWrapped.Widget()->findChild<QLabel*>();
     ASSERT_NE(wrapped, nullptr);
     EXPECT_TRUE(wrapped->isVisibleTo(f.Window()));
-    EXPECT_EQ(wrapped->text(), "Che<u>m</u>ical Properties");
+    EXPECT_EQ(wrapped->text().remove(QChar(0x2060)), "Che<u>m</u>ical Properties");
 
     const struct {
         const char* caption;
@@ -741,6 +741,48 @@ TEST_F(FormsTest, DisabledTextBoxesFramesAndCaptionsTakeThePlatformsDisabledLook
     f.txtName.SetBackColor(0xC0C000);
     f.txtName.SetEnabled(true);
     EXPECT_EQ(inside(f.txtName), highlight);
+}
+
+TEST_F(FormsTest, AWrappedCaptionBreaksOnlyAtItsBlanksAndFitsItsButton)
+{
+    struct Case {
+        const char* caption;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"Comp&ute       -->", 975, 615},
+        {"Che&mical Properties", 1000, 495},
+        {"En&vironmental Parameters", 1935, 495},
+        {"Air-Water &Coefficient", 1100, 615},
+    };
+    frmKeys& f = Form<frmKeys>();
+    f.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        f.cmdWrapped.Move(f.cmdWrapped.Left(), f.cmdWrapped.Top(), c.width, c.height);
+        f.cmdWrapped.SetCaption(c.caption);
+        auto* label = f.cmdWrapped.Widget()->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisibleTo(f.Window()));
+        // The label's text laid out as the label lays it out.
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        doc.setTextWidth(label->width());
+        doc.size();
+        const QTextBlock block = doc.begin();
+        const QTextLayout* layout = block.layout();
+        const QString shown = block.text();
+        ASSERT_GE(layout->lineCount(), 1);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            SCOPED_TRACE(ToStdString(shown.mid(line.textStart(), line.textLength())));
+            if (i > 0) EXPECT_TRUE(shown[line.textStart() - 1].isSpace());
+            EXPECT_LE(line.naturalTextWidth(), label->width());
+        }
+        EXPECT_LE(doc.size().height(), f.cmdWrapped.Widget()->height());
+    }
 }
 
 TEST_F(FormsTest, PicturesLoadFromIconFilesAndAMissingOneLeavesTheImageEmpty)
