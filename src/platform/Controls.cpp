@@ -703,6 +703,8 @@ void ComboBox::Pick(int index)
 Timer::Timer(Container& parent, int interval, bool enabled)
     : form_(&parent.OwnerForm()), timer_(new QTimer), interval_(interval), enabled_(enabled)
 {
+    // Never early: a coarse timer may fire up to 5 % before its interval.
+    timer_->setTimerType(Qt::PreciseTimer);
     form_->timers_.push_back(this);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Fire(); });
     Restart();

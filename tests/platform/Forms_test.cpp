@@ -785,6 +785,27 @@ TEST_F(FormsTest, AWrappedCaptionBreaksOnlyAtItsBlanksAndFitsItsButton)
     }
 }
 
+TEST_F(FormsTest, ATimerNeverFiresBeforeItsInterval)
+{
+    frmProbe& f = Form<frmProbe>();
+    EXPECT_EQ(f.tmrTick.Driver().timerType(), Qt::PreciseTimer);
+    f.tmrTick.SetEnabled(false);
+    f.tmrTick.SetInterval(300);
+    QElapsedTimer clock;
+    qint64 fired = -1;
+    QEventLoop loop;
+    f.tmrTick.OnTimer([&] {
+        fired = clock.elapsed();
+        f.tmrTick.SetEnabled(false);
+        loop.quit();
+    });
+    clock.start();
+    f.tmrTick.SetEnabled(true);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GE(fired, 300);
+}
+
 TEST_F(FormsTest, PicturesLoadFromIconFilesAndAMissingOneLeavesTheImageEmpty)
 {
     const std::string folder = ToStdString(QCoreApplication::applicationDirPath());
