@@ -62,6 +62,7 @@
 #include <typeindex>
 #include <vector>
 
+class QDialog;
 class QEventLoop;
 class FormWindow;
 
@@ -216,6 +217,11 @@ void UnloadAll();
 std::vector<FormBase*> LoadedForms();
 // Deletes the unloaded forms now; only where no form code is running (end of program, tests).
 void FlushUnloaded();
+
+// Runs a dialog of Qt's own (a message box, the file dialog) modally with the normal pointer
+// and returns its result; the keyboard goes to it, and back to the window and control that had
+// it once it closes, also without a window manager.
+int ExecQtDialog(QDialog& dialog);
 
 // Ends the program: unloads every form and leaves the event loop.
 void EndProgram();

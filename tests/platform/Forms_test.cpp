@@ -605,6 +605,60 @@ TEST_F(FormsTest, ShowingAndHidingAModalFormActivatesItsCallerAgain)
     EXPECT_EQ(caller.activations, before + 1);
 }
 
+// Where the keyboard goes: the window that has it, and its control with the focus.
+QWidget* KeyboardFocus()
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    return window ? QApplication::focusWidget() : nullptr;
+}
+
+TEST_F(FormsTest, AfterAQtDialogClosesTheKeyboardIsBackWithTheControlThatHadIt)
+{
+    TestSeam::Activate(false);
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    f.Window()->activateWindow();
+    f.txtOther.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(KeyboardFocus(), f.txtOther.Widget());
+
+    // A message box, then a box of Qt's own over a dialog of Qt's own (as the file dialog asks
+    // whether to replace a file), each answered with a key.
+    auto answerWithEscape = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+        });
+    };
+    answerWithEscape();
+    EXPECT_EQ(MsgBox("Question", 33, "Title"), vbCancel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyboardFocus(), f.txtOther.Widget());
+
+    QDialog outer(f.Window());
+    auto* edit = new QLineEdit(&outer);
+    QTimer::singleShot(0, [&outer, edit] {
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        QMessageBox inner(QMessageBox::Warning, "Replace", "Replace it?", QMessageBox::Yes | QMessageBox::No, &outer);
+        QTimer::singleShot(0, [&inner] { QTest::keyClick(&inner, Qt::Key_Escape); });
+        inner.exec();
+        QCoreApplication::processEvents();
+        if (QWidget* keys = KeyboardFocus()) QTest::keyClick(keys, Qt::Key_Escape);  // reaches the outer dialog
+    });
+    QTimer guard;  // ends a dialog that the key did not reach
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&outer] {
+        ADD_FAILURE() << "Escape did not reach the dialog under the question";
+        outer.done(QDialog::Accepted);
+    });
+    guard.start(5000);
+    EXPECT_EQ(ExecQtDialog(outer), QDialog::Rejected);
+    QCoreApplication::processEvents();
+    TestSeam::Activate(true);
+    EXPECT_EQ(KeyboardFocus(), f.txtOther.Widget());
+    EXPECT_TRUE(f.txtOther.HasFocus());
+}
+
 TEST_F(FormsTest, MessageBoxesAreAnsweredFromTheQueueAndRecordWhatTheyAsked)
 {
     TestSeam::QueueMsgBoxAnswer(vbCancel);
