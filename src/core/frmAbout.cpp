@@ -40,9 +40,9 @@ void frmAbout::Form_Load()
                       "Partivo maintainers, 2026. Partivo Calculations" + CRLF +
                       "Fugacity capacities, fugacity and amounts; edition 3.00" + CRLF +
                       "Supplied with the program as CalcsPartivo.rtf");
-    Label5.SetCaption("The Partivo maintainers" + CRLF + "Help for every window: its Help button" + CRLF +
-                      "The model's formulas: Calculations, Display" + CRLF + CRLF +
-                      "Program: the Partivo maintainers" + CRLF +
+    // The maker, its postal and web address (it has neither), then the credits.
+    Label5.SetCaption("The Partivo maintainers" + CRLF + "Postal address: none given" + CRLF +
+                      "Web address: none given" + CRLF + CRLF + "Program: the Partivo maintainers" + CRLF +
                       "Help and calculations documents: the Partivo maintainers");
     Command1.SetFocus();
     Screen::DefaultPointer();

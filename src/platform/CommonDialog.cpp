@@ -1,7 +1,7 @@
 #include "platform/CommonDialog.h"
 
+#include "platform/Forms.h"
 #include "platform/QtText.h"
-#include "platform/Screen.h"
 #include "platform/TestSeam.h"
 
 #include <QApplication>
@@ -48,10 +48,7 @@ bool CommonDialog::ShowSave()
     if (!(Flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!FileName.empty()) dialog.selectFile(ToQString(FileName));
 
-    const bool hourglass = Screen::IsHourglass();
-    Screen::DefaultPointer();
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    if (hourglass) Screen::Hourglass();
+    const bool accepted = ExecQtDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     FileName = accepted ? ToStdString(QDir::toNativeSeparators(dialog.selectedFiles().first())) : std::string();
     return accepted;
 }

@@ -97,19 +97,27 @@ QString WithoutMnemonics(const QString& caption)
     return out;
 }
 
-// The caption as rich text with its access key underlined, for a caption drawn by a label.
+// The caption as rich text with its access key underlined, for a caption drawn by a label, that
+// breaks only at its blanks: a word joiner between two shown characters keeps "-->" whole.
 QString UnderlinedMnemonic(const QString& caption)
 {
     QString out;
+    bool joinNext = false;
     for (int i = 0; i < caption.size(); ++i) {
+        bool underlined = false;
         if (caption[i] == '&' && i + 1 < caption.size()) {
             ++i;
-            if (caption[i] != '&') {
-                out += "<u>" + QString(caption[i]).toHtmlEscaped() + "</u>";
-                continue;
-            }
+            underlined = caption[i] != '&';
         }
-        out += QString(caption[i]).toHtmlEscaped();
+        const QChar c = caption[i];
+        if (c.isSpace()) {
+            joinNext = false;
+        } else {
+            if (joinNext) out += QChar(0x2060);
+            joinNext = true;
+        }
+        const QString shown = QString(c).toHtmlEscaped();
+        out += underlined ? "<u>" + shown + "</u>" : shown;
     }
     return out;
 }
@@ -283,10 +291,20 @@ void Control::SetFont(const Font& font)
 void Control::ApplyColours()
 {
     // Edit fields draw on the base colour, everything else on the window colour.
+    // A disabled control takes the platform's disabled colours for its text, and an edit field
+    // also for its background, whatever colours it was given; a control's own background
+    // (a title strip's) stays.
     const bool editField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QComboBox*>(widget_);
+    const QPalette system = QApplication::palette();
     QPalette p = widget_->palette();
-    p.setColor(editField ? QPalette::Base : QPalette::Window, ToQColor(backColor_));
-    p.setColor(editField ? QPalette::Text : QPalette::WindowText, ToQColor(foreColor_));
+    auto set = [&p, &system](QPalette::ColorRole role, OleColor colour, bool greyedWhenDisabled) {
+        const QColor own = ToQColor(colour);
+        p.setColor(QPalette::Active, role, own);
+        p.setColor(QPalette::Inactive, role, own);
+        p.setColor(QPalette::Disabled, role, greyedWhenDisabled ? system.color(QPalette::Disabled, role) : own);
+    };
+    set(editField ? QPalette::Base : QPalette::Window, backColor_, editField);
+    set(editField ? QPalette::Text : QPalette::WindowText, foreColor_, true);
     widget_->setPalette(p);
 }
 
@@ -301,6 +319,9 @@ CommandButton::CommandButton(Container& parent, int left, int top, int width, in
     : Control(parent, new QPushButton, left, top, width, height, vbButtonFace, vbButtonText),
       button_(static_cast<QPushButton*>(Widget()))
 {
+    // Only a button made the default answers Enter from elsewhere in the window (the form sees
+    // to Enter, see FormBase): Qt would make the first button of a dialog the default itself.
+    button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, Hook(), [this] { Click(); });
     SetCaption(caption);
 }
@@ -728,6 +749,8 @@ void ComboBox::Pick(int index)
 Timer::Timer(Container& parent, int interval, bool enabled)
     : form_(&parent.OwnerForm()), timer_(new QTimer), interval_(interval), enabled_(enabled)
 {
+    // Never early: a coarse timer may fire up to 5 % before its interval.
+    timer_->setTimerType(Qt::PreciseTimer);
     form_->timers_.push_back(this);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Fire(); });
     Restart();

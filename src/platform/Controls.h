@@ -357,6 +357,8 @@ public:
     void OnTimer(std::function<void()> handler) { handler_ = std::move(handler); }
     // Runs the handler now, as the timer's next tick would (for tests).
     void Fire();
+    // The Qt timer that drives it (for tests).
+    const QTimer& Driver() const { return *timer_; }
 
 private:
     friend class FormBase;

@@ -4,6 +4,7 @@
 #include "platform/QtText.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -34,6 +35,16 @@ protected:
     void reject() override
     {
         if (form_) form_->EscapePressed();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            if (form_) form_->EnterPressed();
+            return;
+        }
+        QDialog::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override
     {
@@ -90,17 +101,21 @@ private:
     std::unique_ptr<FormBase> form_;
 };
 
+// Puts one filter of the kind over every event of the program, once the application exists.
+template <class Filter>
+void InstallOnce()
+{
+    static Filter* filter = nullptr;
+    if (filter || !QCoreApplication::instance()) return;
+    filter = new Filter;
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
 // Sees every key press of the program first: Alt with a letter or digit goes to the access keys
 // of the form whose window has the focus, and no further (a text box would type the letter).
 class AccessKeys : public QObject {
 public:
-    static void Install()
-    {
-        static AccessKeys* filter = nullptr;
-        if (filter || !QCoreApplication::instance()) return;
-        filter = new AccessKeys;
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
+    static void Install() { InstallOnce<AccessKeys>(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -115,6 +130,63 @@ protected:
         if (!window || !window->form_) return false;
         window->AccessKey(k);
         return true;
+    }
+};
+
+// Hands the keyboard to a dialog of Qt's own (a message box, the file dialog, the questions the
+// file dialog asks) when it opens, and back to the window and control that had it when it
+// closes: without a window manager nobody else does, and the keys would go nowhere. The forms'
+// own windows see to this themselves (FormBase::Show, Hide).
+class ModalKeyboard : public QObject {
+public:
+    static void Install() { InstallOnce<ModalKeyboard>(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide) return false;
+        if (!watched->isWidgetType()) return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (!dialog->isWindow() || !dialog->isModal() || dynamic_cast<FormWindow*>(dialog)) return false;
+        if (event->type() == QEvent::Show)
+            Opened(dialog);
+        else
+            Closed(dialog);
+        return false;
+    }
+
+private:
+    struct Open {
+        QPointer<QWidget> dialog, opener, focus;
+    };
+    std::vector<Open> open_;
+
+    static bool WithoutWindowManagerHelp() { return QGuiApplication::platformName() != "offscreen"; }
+
+    void Opened(QWidget* dialog)
+    {
+        // Shown before the windowing system has it: the active window is still the opener.
+        QWidget* opener = QApplication::activeWindow();
+        if (!opener || opener == dialog) opener = QApplication::activeModalWidget();
+        if ((!opener || opener == dialog) && !open_.empty()) opener = open_.back().dialog;
+        if (opener == dialog) opener = nullptr;
+        open_.push_back({dialog, opener, opener ? opener->focusWidget() : nullptr});
+        if (WithoutWindowManagerHelp()) dialog->activateWindow();
+    }
+
+    void Closed(QWidget* dialog)
+    {
+        auto at = std::find_if(open_.begin(), open_.end(), [dialog](const Open& o) { return o.dialog == dialog; });
+        if (at == open_.end()) return;
+        const Open closed = *at;
+        open_.erase(at);
+        std::erase_if(open_, [](const Open& o) { return !o.dialog; });
+        QWidget* opener = closed.opener;
+        if (!opener || !opener->isVisible()) return;
+        opener->activateWindow();
+        QWidget* focus = closed.focus;
+        if (focus && focus->window() == opener && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 };
 
@@ -159,6 +231,7 @@ FormBase::FormBase(std::string name, int width, int height)
     : name_(std::move(name)), window_(new FormWindow(this)), backColor_(vbButtonFace), width_(width), height_(height)
 {
     AccessKeys::Install();
+    ModalKeyboard::Install();
     window_->setFont(ToQFont(Font{}));
     window_->setAutoFillBackground(true);
     SetBackColor(backColor_);
@@ -373,6 +446,18 @@ void FormBase::EscapePressed()
     if (cancel_ && !unloaded_ && cancel_->Usable()) cancel_->Click();
 }
 
+void FormBase::EnterPressed()
+{
+    if (unloaded_) return;
+    // A focused button answers for itself; otherwise the default button, without the focus
+    // moving to it. A window without a default button ignores the key.
+    if (auto* focused = dynamic_cast<CommandButton*>(active_); focused && window_->focusWidget() == focused->Widget()) {
+        focused->Press();
+        return;
+    }
+    if (default_ && default_->Usable()) default_->Click();
+}
+
 void FormBase::CloseBoxPressed() { EscapePressed(); }
 
 void FormBase::AccessKeyPressed(int qtKey)
@@ -404,6 +489,17 @@ void FormBase::Discard()
     for (Timer* t : timers_) t->Stop();
     Hide();
     if (activeForm == this) activeForm = nullptr;
+}
+
+int ExecQtDialog(QDialog& dialog)
+{
+    ModalKeyboard::Install();
+    // The question is asked with the normal pointer, and the caller's pointer comes back after.
+    const bool hourglass = Screen::IsHourglass();
+    Screen::DefaultPointer();
+    const int result = dialog.exec();
+    if (hourglass) Screen::Hourglass();
+    return result;
 }
 
 // ---- lifetime

@@ -37,8 +37,9 @@
 //   (or at FlushUnloaded), but after Unload its code must not touch its own controls any more.
 // - IsLoaded<frmEmis>() tells without loading.
 //
-// Keys and the close box: Enter clicks the default button (or the focused button), Escape the
-// cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
+// Keys and the close box: Enter clicks the focused button, or else the default button when it
+// is usable; a form without a default button ignores Enter elsewhere than on a button. Escape
+// clicks the cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
 // box of the title bar does what Escape does, unless the form overrides CloseBoxPressed.
 // Access keys: Alt with the letter after "&" in a caption acts on the one usable control of the
 // form that has it, whatever its font or however its caption wraps: a command button is
@@ -61,6 +62,7 @@
 #include <typeindex>
 #include <vector>
 
+class QDialog;
 class QEventLoop;
 class FormWindow;
 
@@ -152,6 +154,7 @@ private:
     void SetActive(Control* control);
     void Discard();
     void EscapePressed();
+    void EnterPressed();
     void AccessKeyPressed(int qtKey);
 
     std::string name_;
@@ -214,6 +217,11 @@ void UnloadAll();
 std::vector<FormBase*> LoadedForms();
 // Deletes the unloaded forms now; only where no form code is running (end of program, tests).
 void FlushUnloaded();
+
+// Runs a dialog of Qt's own (a message box, the file dialog) modally with the normal pointer
+// and returns its result; the keyboard goes to it, and back to the window and control that had
+// it once it closes, also without a window manager.
+int ExecQtDialog(QDialog& dialog);
 
 // Ends the program: unloads every form and leaves the event loop.
 void EndProgram();

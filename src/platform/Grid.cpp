@@ -116,7 +116,8 @@ protected:
                 p.save();
                 p.setClipRect(cell.adjusted(0, 0, -1, -1) & view);
                 p.setPen(fore);
-                p.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(AlignmentOf(r, c)) | Qt::TextSingleLine, text);
+                p.drawText(TextRect(cell, text), static_cast<int>(TextAlignment(r, c, cell, text)) | Qt::TextSingleLine,
+                           text);
                 p.restore();
             }
         }
@@ -131,6 +132,26 @@ private:
     int xOffset_ = 0, yOffset_ = 0;
     QScrollBar* hbar_ = nullptr;
     QScrollBar* vbar_ = nullptr;
+
+    // The fonts drawn here run a little wider than those the tables were laid out with: a text
+    // that does not fit between the cell's margins takes them for itself, and one wider than
+    // the whole cell shows its start.
+    int TextWidth(const QString& text) const { return QFontMetrics(font()).horizontalAdvance(text); }
+    static constexpr int kMargin = 3;
+    QRect TextRect(const QRect& cell, const QString& text) const
+    {
+        const int width = TextWidth(text);
+        if (width <= cell.width() - 2 * kMargin) return cell.adjusted(kMargin, 0, -kMargin, 0);
+        const int room = cell.width() - 1;  // left of the grid line
+        const int margin = std::max(0, (room - width) / 2);
+        return QRect(cell.left() + margin, cell.top(), room - 2 * margin, cell.height());
+    }
+    Qt::Alignment TextAlignment(int r, int c, const QRect& cell, const QString& text) const
+    {
+        const Qt::Alignment a = AlignmentOf(r, c);
+        if (TextWidth(text) <= cell.width() - 1) return a;
+        return (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    }
 
     QRect Viewport() const
     {

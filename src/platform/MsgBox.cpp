@@ -1,8 +1,8 @@
 #include "platform/MsgBox.h"
 
 #include "platform/DataControl.h"
+#include "platform/Forms.h"
 #include "platform/QtText.h"
-#include "platform/Screen.h"
 #include "platform/TestSeam.h"
 
 #include <QApplication>
@@ -35,11 +35,7 @@ int MsgBox(const std::string& text, int style, const std::string& title)
     if ((style & 7) == 1) cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
-    // The question is asked with the normal pointer, and the handler's pointer comes back after.
-    const bool hourglass = Screen::IsHourglass();
-    Screen::DefaultPointer();
-    box.exec();
-    if (hourglass) Screen::Hourglass();
+    ExecQtDialog(box);
     return cancel && box.clickedButton() == static_cast<QAbstractButton*>(cancel) ? vbCancel : vbOK;
 }
 

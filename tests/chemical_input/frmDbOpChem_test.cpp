@@ -10,6 +10,9 @@
 #include "environment_input/DbOpEnvLauncher.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeldFile.h"
+#include "support/Keyboard.h"
+
+#include <QPushButton>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -629,6 +632,36 @@ TEST_F(DbOpChemTest, TheRecordDiffersDialogRejectsWhatCannotBeSaved)
     EXPECT_EQ(DBMode, "ADD");
     EXPECT_EQ(Form<frmDbOpChem>().lblChemName.Caption(), "   ");
     Form<frmDbOpChem>().cmdDB_Canc.Press();
+}
+
+TEST_F(DbOpChemTest, TheRecordDiffersDialogHasNoDefaultButtonSoEnterInTheNewNameBoxPressesNothing)
+{
+    frmChemProp& d = Open();
+    d.txtMolMass.Type("79");
+    d.cmdSave.Press();
+    frmDBMess& m = Form<frmDBMess>();
+    for (CommandButton* b : {&m.cmdOK, &m.cmdCancel, &m.cmdHelp})
+        EXPECT_FALSE(static_cast<QPushButton*>(b->Widget())->isDefault()) << b->Caption();
+
+    m.optSave[1].SetValue(true);
+    m.txtNewNm.SetFocus();
+    m.txtNewNm.Type("Benzene, renamed");
+    TestSeam::ClearMsgBoxes();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+        PressKeys(m, modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, modifiers);
+        ASSERT_TRUE(IsLoaded<frmDBMess>());
+    }
+    EXPECT_TRUE(m.Visible());
+    EXPECT_TRUE(m.txtNewNm.HasFocus());
+    EXPECT_TRUE(TestSeam::MsgBoxes().empty());
+    EXPECT_FALSE(IsLoaded<frmDbOpChem>());
+    EXPECT_EQ(ChemName, "Benzene");
+
+    // Enter on a button with the focus still presses that one.
+    m.cmdCancel.SetFocus();
+    PressKeys(m, Qt::Key_Return);
+    EXPECT_FALSE(IsLoaded<frmDBMess>());
+    EXPECT_FALSE(IsLoaded<frmDbOpChem>());
 }
 
 TEST_F(DbOpChemTest, TheRecordDiffersDialogsCancelAndHelp)

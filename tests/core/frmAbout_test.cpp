@@ -19,7 +19,10 @@ TEST_F(AboutTest, ShowsTheMakerLineAndVersionOnTwoLinesAndCitesOnlyOurOwnDocumen
     EXPECT_EQ(f.Label4.Caption(),
               "Based on the following publication:\r\nPartivo maintainers, 2026. Partivo Calculations\r\n"
               "Fugacity capacities, fugacity and amounts; edition 3.00\r\nSupplied with the program as CalcsPartivo.rtf");
-    EXPECT_NE(f.Label5.Caption().find("the Partivo maintainers"), std::string::npos);
+    // The maker, its postal and web address, an empty line, and the two lines of credits.
+    EXPECT_EQ(f.Label5.Caption(),
+              "The Partivo maintainers\r\nPostal address: none given\r\nWeb address: none given\r\n\r\n"
+              "Program: the Partivo maintainers\r\nHelp and calculations documents: the Partivo maintainers");
     EXPECT_FALSE(f.Image1.Picture().IsEmpty());
     EXPECT_TRUE(f.Command1.HasFocus());
 }

@@ -16,10 +16,17 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -406,7 +413,7 @@ TEST_F(FormsTest, AccessKeysPressTheirButtonWhateverTheCaptionsLookAndNeverTypeI
     auto* wrapped = f.cmdWrapped.Widget()->findChild<QLabel*>();
     ASSERT_NE(wrapped, nullptr);
     EXPECT_TRUE(wrapped->isVisibleTo(f.Window()));
-    EXPECT_EQ(wrapped->text(), "Che<u>m</u>ical Properties");
+    EXPECT_EQ(wrapped->text().remove(QChar(0x2060)), "Che<u>m</u>ical Properties");
 
     const struct {
         const char* caption;
@@ -588,6 +595,35 @@ TEST_F(FormsTest, EscapeAndTheCloseBoxGoToTheCancelButtonAndAreIgnoredWithoutOne
     EXPECT_TRUE(IsLoaded<frmNoCancel>());
 }
 
+TEST_F(FormsTest, EnterPressesTheFocusedButtonOrElseOnlyAButtonMadeTheDefault)
+{
+    frmNoCancel& plain = Form<frmNoCancel>();
+    plain.Show();
+    // Qt would make the first button of a dialog its default: here no button is one.
+    EXPECT_FALSE(static_cast<QPushButton*>(plain.cmdOK.Widget())->isDefault());
+
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    f.cmdOK.SetDefault(false);
+    // Every button has had the focus once, as Qt's own default would then follow it.
+    for (CommandButton* b : {&f.cmdOK, &f.cmdCancel, &f.cmdInFrame}) b->SetFocus();
+    f.txtName.SetFocus();
+    journal.clear();
+    PressKeys(f, Qt::Key_Return);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(f.Visible());
+
+    f.cmdOK.SetDefault(true);
+    PressKeys(f, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(journal, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(f.txtName.HasFocus());  // the key does not move the focus
+
+    f.cmdInFrame.SetFocus();
+    journal.clear();
+    PressKeys(f, Qt::Key_Return);
+    EXPECT_EQ(journal, std::vector<std::string>{"inframe"});
+}
+
 TEST_F(FormsTest, ModalShowRunsTheQueuedScriptAndReturns)
 {
     std::string seen;
@@ -651,6 +687,60 @@ TEST_F(FormsTest, ShowingAndHidingAModalFormActivatesItsCallerAgain)
     Form<frmNoCancel>().Show(ShowStyle::Modal);
     EXPECT_FALSE(IsLoaded<frmNoCancel>());
     EXPECT_EQ(caller.activations, before + 1);
+}
+
+// Where the keyboard goes: the window that has it, and its control with the focus.
+QWidget* KeyboardFocus()
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    return window ? QApplication::focusWidget() : nullptr;
+}
+
+TEST_F(FormsTest, AfterAQtDialogClosesTheKeyboardIsBackWithTheControlThatHadIt)
+{
+    TestSeam::Activate(false);
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    f.Window()->activateWindow();
+    f.txtOther.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(KeyboardFocus(), f.txtOther.Widget());
+
+    // A message box, then a box of Qt's own over a dialog of Qt's own (as the file dialog asks
+    // whether to replace a file), each answered with a key.
+    auto answerWithEscape = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+        });
+    };
+    answerWithEscape();
+    EXPECT_EQ(MsgBox("Question", 33, "Title"), vbCancel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyboardFocus(), f.txtOther.Widget());
+
+    QDialog outer(f.Window());
+    auto* edit = new QLineEdit(&outer);
+    QTimer::singleShot(0, [&outer, edit] {
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        QMessageBox inner(QMessageBox::Warning, "Replace", "Replace it?", QMessageBox::Yes | QMessageBox::No, &outer);
+        QTimer::singleShot(0, [&inner] { QTest::keyClick(&inner, Qt::Key_Escape); });
+        inner.exec();
+        QCoreApplication::processEvents();
+        if (QWidget* keys = KeyboardFocus()) QTest::keyClick(keys, Qt::Key_Escape);  // reaches the outer dialog
+    });
+    QTimer guard;  // ends a dialog that the key did not reach
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&outer] {
+        ADD_FAILURE() << "Escape did not reach the dialog under the question";
+        outer.done(QDialog::Accepted);
+    });
+    guard.start(5000);
+    EXPECT_EQ(ExecQtDialog(outer), QDialog::Rejected);
+    QCoreApplication::processEvents();
+    TestSeam::Activate(true);
+    EXPECT_EQ(KeyboardFocus(), f.txtOther.Widget());
+    EXPECT_TRUE(f.txtOther.HasFocus());
 }
 
 TEST_F(FormsTest, MessageBoxesAreAnsweredFromTheQueueAndRecordWhatTheyAsked)
@@ -740,6 +830,118 @@ TEST_F(FormsTest, ColoursAreBlueGreenRedAndFontsMapToTheInstalledSans)
     EXPECT_EQ(font.family(), "Liberation Sans");
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
     EXPECT_TRUE(font.bold());
+}
+
+TEST_F(FormsTest, DisabledTextBoxesFramesAndCaptionsTakeThePlatformsDisabledLookWhateverTheirColours)
+{
+    frmProbe& f = Form<frmProbe>();
+    f.Show();
+    const QPalette system = QApplication::palette();
+    const QColor highlight(0, 192, 192);
+    f.txtName.SetBackColor(0xC0C000);
+    f.lblNote.SetBackColor(0x404000);
+    struct Case {
+        const char* what;
+        Control* control;
+        QPalette::ColorRole back, text;
+        QColor enabledBack;
+        bool greyBack;  // an edit field greys its background too
+    };
+    const Case cases[] = {
+        {"highlighted text box", &f.txtName, QPalette::Base, QPalette::Text, highlight, true},
+        {"text box", &f.txtOther, QPalette::Base, QPalette::Text, system.color(QPalette::Base), true},
+        {"combo box", &f.cboName, QPalette::Base, QPalette::Text, system.color(QPalette::Base), true},
+        {"frame", &f.fraType, QPalette::Window, QPalette::WindowText, system.color(QPalette::Window), false},
+        {"option button", &f.optType[0], QPalette::Window, QPalette::WindowText, system.color(QPalette::Window), false},
+        {"title strip", &f.lblNote, QPalette::Window, QPalette::WindowText, QColor(0, 64, 64), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.control->SetEnabled(false);
+        const QPalette drawn = c.control->Widget()->palette();
+        EXPECT_EQ(drawn.color(QPalette::Disabled, c.text), system.color(QPalette::Disabled, c.text));
+        EXPECT_NE(drawn.color(QPalette::Disabled, c.text), drawn.color(QPalette::Active, c.text));
+        EXPECT_EQ(drawn.color(QPalette::Disabled, c.back),
+                  c.greyBack ? system.color(QPalette::Disabled, c.back) : c.enabledBack);
+        c.control->SetEnabled(true);
+        EXPECT_EQ(c.control->Widget()->palette().color(QPalette::Active, c.back), c.enabledBack);
+    }
+    // As drawn: the disabled box's inside is the disabled background, the enabled one keeps its
+    // highlight; a colour set while disabled shows once the box is enabled again.
+    auto inside = [](TextBox& box) {
+        const QImage image = box.Widget()->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    EXPECT_EQ(inside(f.txtName), highlight);
+    f.txtName.SetEnabled(false);
+    EXPECT_EQ(inside(f.txtName), system.color(QPalette::Disabled, QPalette::Base));
+    f.txtName.SetBackColor(vbWindowBackground);
+    f.txtName.SetBackColor(0xC0C000);
+    f.txtName.SetEnabled(true);
+    EXPECT_EQ(inside(f.txtName), highlight);
+}
+
+TEST_F(FormsTest, AWrappedCaptionBreaksOnlyAtItsBlanksAndFitsItsButton)
+{
+    struct Case {
+        const char* caption;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"Comp&ute       -->", 975, 615},
+        {"Che&mical Properties", 1000, 495},
+        {"En&vironmental Parameters", 1935, 495},
+        {"Air-Water &Coefficient", 1100, 615},
+    };
+    frmKeys& f = Form<frmKeys>();
+    f.Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        f.cmdWrapped.Move(f.cmdWrapped.Left(), f.cmdWrapped.Top(), c.width, c.height);
+        f.cmdWrapped.SetCaption(c.caption);
+        auto* label = f.cmdWrapped.Widget()->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisibleTo(f.Window()));
+        // The label's text laid out as the label lays it out.
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        doc.setTextWidth(label->width());
+        doc.size();
+        const QTextBlock block = doc.begin();
+        const QTextLayout* layout = block.layout();
+        const QString shown = block.text();
+        ASSERT_GE(layout->lineCount(), 1);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            SCOPED_TRACE(ToStdString(shown.mid(line.textStart(), line.textLength())));
+            if (i > 0) EXPECT_TRUE(shown[line.textStart() - 1].isSpace());
+            EXPECT_LE(line.naturalTextWidth(), label->width());
+        }
+        EXPECT_LE(doc.size().height(), f.cmdWrapped.Widget()->height());
+    }
+}
+
+TEST_F(FormsTest, ATimerNeverFiresBeforeItsInterval)
+{
+    frmProbe& f = Form<frmProbe>();
+    EXPECT_EQ(f.tmrTick.Driver().timerType(), Qt::PreciseTimer);
+    f.tmrTick.SetEnabled(false);
+    f.tmrTick.SetInterval(300);
+    QElapsedTimer clock;
+    qint64 fired = -1;
+    QEventLoop loop;
+    f.tmrTick.OnTimer([&] {
+        fired = clock.elapsed();
+        f.tmrTick.SetEnabled(false);
+        loop.quit();
+    });
+    clock.start();
+    f.tmrTick.SetEnabled(true);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GE(fired, 300);
 }
 
 TEST_F(FormsTest, PicturesLoadFromIconFilesAndAMissingOneLeavesTheImageEmpty)

@@ -6,6 +6,7 @@
 #include "support/FormsTest.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -28,6 +29,15 @@ protected:
         grid.SetRow(row);
         grid.SetCol(col);
         grid.SetText(text);
+    }
+    // The grid of a shown form, with so many rows and columns.
+    static Grid& Shown(int rows, int cols)
+    {
+        frmGrids& f = Form<frmGrids>();
+        f.Show();
+        f.Grid1.SetRows(rows);
+        f.Grid1.SetCols(cols);
+        return f.Grid1;
     }
 };
 
@@ -164,11 +174,7 @@ TEST_F(GridTest, ScrollBarsOnlyForWrittenTextsBeyondTheGrid)
 
 TEST_F(GridTest, DrawsFixedCellsCellsAndTextsAlsoScrolled)
 {
-    frmGrids& f = Form<frmGrids>();
-    f.Show();
-    Grid& g = f.Grid1;
-    g.SetRows(40);
-    g.SetCols(3);
+    Grid& g = Shown(40, 3);
     g.SetBackColor(0x00FF00);
     Write(g, 39, 2, "far down");
     ASSERT_TRUE(g.ShowsVerticalScrollBar());
@@ -182,6 +188,58 @@ TEST_F(GridTest, DrawsFixedCellsCellsAndTextsAlsoScrolled)
     ASSERT_NE(bar, nullptr);
     bar->setValue(bar->maximum());
     EXPECT_FALSE(g.Widget()->grab().isNull());
+}
+
+// The first and last pixel column with ink in a part of an image.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& part)
+{
+    int first = -1, last = -1;
+    for (int x = part.left(); x <= part.right(); ++x)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < 200) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(GridTest, ATextWiderThanItsCellsMarginsStillShowsWhole)
+{
+    Grid& g = Shown(2, 3);
+    g.SetColWidth(0, 300);
+    g.SetColWidth(1, 1100);
+    g.SetColWidth(2, 2000);
+    g.SetColAlignment(2, Grid::flexAlignLeftCenter);
+    const struct {
+        const char* text;
+        int alignment;
+    } cases[] = {
+        {"dimensionless", Grid::flexAlignRightCenter},
+        {"dimensionless", Grid::flexAlignLeftCenter},
+        {"Concentration", Grid::flexAlignCenterCenter},
+        {"12.5", Grid::flexAlignRightCenter},
+    };
+    const QFont font = g.Widget()->font();
+    const int rowHeight = QFontMetrics(font).height() + 2;
+    const QRect cell(1 + Screen::ToPixelsX(300), 1 + rowHeight, Screen::ToPixelsX(1100), rowHeight);
+    const QRect wide(cell.right() + 1, cell.top(), Screen::ToPixelsX(2000), rowHeight);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.SetColAlignment(1, c.alignment);
+        Write(g, 1, 1, c.text);
+        // The same text in a column with room to spare.
+        Write(g, 1, 2, c.text);
+        const QImage drawn = g.Widget()->grab().toImage();
+        const auto [freeFirst, freeLast] = InkColumns(drawn, wide.adjusted(0, 1, -1, -1));
+        const auto [first, last] = InkColumns(drawn, cell.adjusted(0, 1, -1, -1));
+        ASSERT_GE(first, 0);
+        // Whole (to the pixel the glyphs' placement may shift), and clear of the cell's edges,
+        // where a clipped text would reach.
+        EXPECT_NEAR(last - first, freeLast - freeFirst, 1);
+        EXPECT_GT(first, cell.left());
+        EXPECT_LT(last, cell.right() - 1);
+    }
 }
 
 }  // namespace
