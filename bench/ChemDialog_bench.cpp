@@ -2,8 +2,9 @@
 // opening in a process (its load with the list fill and the first record shown), as when the user
 // opens it the first time after starting the program; its later openings; and one typed
 // character in its name box. The first opening is timed in fresh processes (this program run
-// again) and set against a raw scan of the name column on a fresh connection; the others against
-// one on an open connection. Each figure is the median of repeated runs in the same run.
+// again) and set against a raw scan of the name column on a fresh connection, timed likewise in
+// fresh processes, so that both meet memory the process has never used; the others against a
+// scan on an open connection. Each figure is the median of repeated runs in the same run.
 #include "ChemBench.h"
 
 #include "chemical_input/frmChemProp.h"
@@ -32,7 +33,9 @@ using namespace ChemBench;
 
 constexpr int kFreshProcesses = 11;
 constexpr int kRepetitions = 9;
+constexpr int kLaterRounds = 25;
 const char* const kFirstOpeningFlag = "--first-opening";
+const char* const kFirstScanFlag = "--first-scan";
 
 // Sets up what the program has before the dialog opens: its folder, the main window, the table.
 void StartProgram(const std::string& dbPath)
@@ -51,31 +54,45 @@ const char* OpeningFault(frmChemProp& d)
     return nullptr;
 }
 
-// The fresh process: opens the dialog once and prints how long that took, in milliseconds.
-int TimeFirstOpening(const std::string& dbPath)
+// The fresh process: opens the dialog once, or scans the names once on a connection opened for
+// it, and prints how long that took, in milliseconds.
+int TimeFirstInProcess(const std::string& what, const std::string& dbPath)
 {
     StartProgram(dbPath);
     const auto start = std::chrono::steady_clock::now();
-    frmChemProp& d = Form<frmChemProp>();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (const char* fault = OpeningFault(d)) {
-        std::cerr << fault << '\n';
-        return 1;
+    double took = 0;
+    if (what == kFirstScanFlag) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const size_t bytes = ScanNames(db);
+        sqlite3_close(db);
+        took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (bytes == 0) {
+            std::cerr << "no names read\n";
+            return 1;
+        }
+    } else {
+        frmChemProp& d = Form<frmChemProp>();
+        took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (const char* fault = OpeningFault(d)) {
+            std::cerr << fault << '\n';
+            return 1;
+        }
     }
     std::cout.precision(17);
-    std::cout << took.count() << '\n';
+    std::cout << took << '\n';
     UnloadAll();
     FlushUnloaded();
     return 0;
 }
 
-// Runs this program again to time the first opening there; nullopt when it failed.
-std::optional<double> FirstOpeningInAFreshProcess()
+// Runs this program again to time `flag`'s first run there; nullopt when it failed.
+std::optional<double> FirstInAFreshProcess(const char* what)
 {
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
     std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string flag = kFirstOpeningFlag;
+    std::string flag = what;
     char* args[] = {self.data(), flag.data(), DbPath().data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -98,36 +115,22 @@ std::optional<double> FirstOpeningInAFreshProcess()
     return ms;
 }
 
-void FirstOpening(benchmark::State& state)
+// One later opening of the dialog, timed up to the end of its load; the fault of what it shows,
+// if any, goes to `fault`.
+double TimeLaterOpening(const char*& fault)
 {
-    for (auto _ : state) {
-        const auto ms = FirstOpeningInAFreshProcess();
-        if (!ms) {
-            state.SkipWithError("the fresh process did not open the dialog");
-            break;
-        }
-        state.SetIterationTime(*ms / 1000);
-    }
+    frmChemProp* d = nullptr;
+    const double ms = TimeMs([&] { d = &Form<frmChemProp>(); });
+    if (const char* f = OpeningFault(*d)) fault = f;
+    Unload<frmChemProp>();
+    FlushUnloaded();
+    return ms;
 }
 
-void LaterOpening(benchmark::State& state)
+// One scan of the names on a connection that stays open.
+double TimeOpenScan(sqlite3* db)
 {
-    // The process's first opening is another figure: it comes before any timed one.
-    static const bool opened = [] {
-        Form<frmChemProp>();
-        Unload<frmChemProp>();
-        FlushUnloaded();
-        return true;
-    }();
-    (void)opened;
-    for (auto _ : state) {
-        frmChemProp& d = Form<frmChemProp>();
-        state.PauseTiming();
-        if (const char* fault = OpeningFault(d)) state.SkipWithError(fault);
-        Unload<frmChemProp>();
-        FlushUnloaded();
-        state.ResumeTiming();
-    }
+    return TimeMs([db] { benchmark::DoNotOptimize(ScanNames(db)); });
 }
 
 // Typing the last character of a stored name, then taking it back with Backspace: each is one
@@ -156,9 +159,6 @@ void TypedCharacter(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(RawScan)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
-BENCHMARK(RawScanNewConnection)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
-BENCHMARK(FirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(kFreshProcesses);
-BENCHMARK(LaterOpening)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(kRepetitions);
 BENCHMARK(TypedCharacter)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // The median time of a benchmark, by its name without the run's settings; 0 when it did not run.
@@ -175,33 +175,51 @@ int main(int argc, char** argv)
     KeepFreedMemoryForReuse();  // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == kFirstOpeningFlag) return TimeFirstOpening(argv[2]);
+    if (argc == 3 && (std::string(argv[1]) == kFirstOpeningFlag || std::string(argv[1]) == kFirstScanFlag))
+        return TimeFirstInProcess(argv[1], argv[2]);
     benchmark::Initialize(&argc, argv);
+    StayOnThisProcessor();
     if (!MakeTable()) return 1;
     StartProgram(DbPath());
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    // The openings and their yardsticks run by turns, so that a slower moment of the machine
+    // weighs on both.
+    bool failed = false;
+    const auto fresh = [&failed](const char* what) {
+        const auto ms = FirstInAFreshProcess(what);
+        failed = failed || !ms;
+        return ms.value_or(0);
+    };
+    const Pair first = ByTurns(
+        kFreshProcesses, [&] { return fresh(kFirstOpeningFlag); }, [&] { return fresh(kFirstScanFlag); });
+    const char* fault = nullptr;
+    TimeLaterOpening(fault);  // the process's first opening is the other figure
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const Pair later = ByTurns(
+        kLaterRounds, [&] { return TimeLaterOpening(fault); }, [db] { return TimeOpenScan(db); });
+    sqlite3_close(db);
     UnloadAll();
     FlushUnloaded();
-
-    const double rawOpen = Median(reporter, "RawScan");
-    const double rawFresh = Median(reporter, "RawScanNewConnection");
-    const double first = Median(reporter, "FirstOpening");
-    const double later = Median(reporter, "LaterOpening");
     const double key = Median(reporter, "TypedCharacter");
-    std::cout << "\nMedians, each as a ratio to a raw scan of the name column in the same run:\n"
-              << "  raw scan on an open connection: " << rawOpen << " ms\n"
-              << "  raw scan on a fresh connection: " << rawFresh << " ms\n";
-    if (rawOpen > 0 && rawFresh > 0 && first > 0 && later > 0 && key > 0) {
-        const double firstRatio = first / rawFresh;
-        const double laterRatio = later / rawOpen;
-        std::cout << "  first opening of the process (" << kFreshProcesses << " fresh processes): " << first
-                  << " ms = " << firstRatio << " x raw scan on a fresh connection\n"
-                  << "  later openings: " << later << " ms = " << laterRatio << " x raw scan on an open connection\n"
+    const double rawOpen = Median(reporter, "RawScan");
+    if (failed || fault) {
+        std::cerr << (fault ? fault : "a fresh process failed") << '\n';
+    } else if (key > 0 && rawOpen > 0) {
+        const double firstRatio = first.subjectMs / first.baseMs;
+        const double laterRatio = later.subjectMs / later.baseMs;
+        std::cout << "\nMedians of the cases run by turns:\n"
+                  << "  first opening of the process (" << kFreshProcesses << " fresh processes): " << first.subjectMs
+                  << " ms = " << firstRatio << " x raw scan on a fresh connection in a fresh process ("
+                  << first.baseMs << " ms)\n"
+                  << "  later openings (" << kLaterRounds << "): " << later.subjectMs << " ms = " << laterRatio
+                  << " x raw scan on an open connection (" << later.baseMs << " ms)\n"
                   << "  one typed character: " << key << " ms = " << key / rawOpen
-                  << " x raw scan on an open connection\n"
+                  << " x raw scan on an open connection (" << rawOpen << " ms, medians of the benchmarks)\n"
                   << "Targets: first opening " << firstRatio << " x (at most 5 x): " << (firstRatio <= 5 ? "met" : "missed")
                   << "; later openings " << laterRatio << " x (at most 5 x): " << (laterRatio <= 5 ? "met" : "missed")
                   << "; one typed character " << key << " ms (under 5 ms): " << (key < 5 ? "met" : "missed") << '\n';

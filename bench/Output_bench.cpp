@@ -100,31 +100,6 @@ void PrintReport(benchmark::State& state)
         if (!PrintTheReport(pdf)) state.SkipWithError("the PDF was not written");
 }
 
-// The two cases of a pair run by turns, so that a slower moment of the machine (the file
-// benchmarks wait for the disk) weighs on both; the median of each over the rounds.
-struct Pair {
-    double subjectMs, baseMs;
-};
-template <class Subject, class Base>
-Pair ByTurns(int rounds, Subject subject, Base base)
-{
-    std::vector<double> s, b;
-    const auto time = [](auto&& f) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    for (int i = 0; i < rounds; ++i) {
-        b.push_back(time(base));
-        s.push_back(time(subject));
-    }
-    const auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    return {median(s), median(b)};
-}
-
 }  // namespace
 
 BENCHMARK(SaveSameBytes)->Unit(benchmark::kMillisecond);
@@ -150,11 +125,12 @@ int main(int argc, char** argv)
     const std::string samePath = (Folder() / "same-bytes.csv").string();
     const std::string filePath = (Folder() / "Sim1.csv").string();
     const Pair file = ByTurns(
-        400, [&] { SaveFileCSV(filePath, kClock, nullptr); }, [&] { SaveFileWhole(samePath, bytes, nullptr); });
+        400, [&] { return TimeMs([&] { SaveFileCSV(filePath, kClock, nullptr); }); },
+        [&] { return TimeMs([&] { SaveFileWhole(samePath, bytes, nullptr); }); });
     const QString blankPdf = ToQString((Folder() / "blank.pdf").string());
     const QString reportPdf = ToQString((Folder() / "report.pdf").string());
     const Pair report = ByTurns(
-        100, [&] { PrintTheReport(reportPdf); }, [&] { PrintBlank(blankPdf); });
+        100, [&] { return TimeMs([&] { PrintTheReport(reportPdf); }); }, [&] { return TimeMs([&] { PrintBlank(blankPdf); }); });
     fs::remove_all(Folder());
 
     const double fileRatio = file.subjectMs / file.baseMs;
