@@ -19,8 +19,8 @@ inline constexpr float kShareTolerance = 100.0f * 64 * FLT_EPSILON;
 // Checks the inputs first (chemical type 1, 2 or 3, and every value a divisor or the chosen type
 // needs), computes, then checks that every result is finite and none subnormal (non-zero but
 // below FLT_MIN in magnitude), the VZ sum above 0, no divisor 0, and the total share 100 % within
-// kShareTolerance. On a failure
-// it sets CalcFailReason and leaves every variable as it was before the call.
+// kShareTolerance. On a failure it sets CalcFailReason and leaves every variable as it was
+// before the call.
 void CalcDistribution();
 // The Z values of each chemical type; called only by CalcDistribution, they check nothing.
 void CalcZType1();

@@ -39,8 +39,8 @@
 //
 // Keys and the close box: Enter clicks the focused button, or else the default button when it
 // is usable; a form without a default button ignores Enter elsewhere than on a button. Escape
-// clicks the cancel button when it is usable; a dialog without a cancel button ignores Escape. The close
-// box of the title bar does what Escape does, unless the form overrides CloseBoxPressed.
+// clicks the cancel button when it is usable; a dialog without a cancel button ignores Escape.
+// The close box of the title bar does what Escape does, unless the form overrides CloseBoxPressed.
 // Access keys: Alt with the letter after "&" in a caption acts on the one usable control of the
 // form that has it, whatever its font or however its caption wraps: a command button is
 // pressed, an option button selected, a check box ticked or cleared. Disabled and hidden
