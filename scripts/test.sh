@@ -3,9 +3,16 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 bash scripts/install-deps.sh
 jobs=$(nproc)
+
+# Some tests give up root in a child process, and the leak check reads its suppressions at the
+# child's exit: they go where every user may read them, as the checkout may be private.
+supp_dir=$(mktemp -d)
+trap 'rm -rf "$supp_dir"' EXIT
+chmod 755 "$supp_dir"
+install -m 644 tests/lsan.supp "$supp_dir/lsan.supp"
+supp="$supp_dir/lsan.supp"
 
 echo "== plain build and tests"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -14,7 +21,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== sanitizer build and tests"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIVO_SANITIZE=ON -DPARTIVO_BENCHMARKS=OFF
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
-LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+LSAN_OPTIONS="suppressions=$supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
@@ -28,7 +35,7 @@ if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     corpus="build-fuzz/corpus-$name"
     mkdir -p "$corpus"
     [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$corpus/"
-    LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+    LSAN_OPTIONS="suppressions=$supp" \
       "build-fuzz/bin/$name" -max_total_time="${PARTIVO_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 "$corpus"
   done
 fi

@@ -796,17 +796,23 @@ TEST_F(DataControlTest, AReadOnlyFileOrFolderIsReadButNotWritten)
         AddChem(dc, "Benzene", "78.11");
     }
     const std::string before = FileBytes(chemPath_);
+    // Read-only for whoever runs the check: the owner too, as an ordinary user may run the tests.
+    constexpr fs::perms writable = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     const struct {
         fs::perms file;
+        fs::perms folder;
         std::string reason;
     } cases[] = {
-        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "the file is read-only"},
-        {fs::perms::all, "the folder " + dir_.string() + " is read-only"},
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, writable, "the file is read-only"},
+        {fs::perms::all, readOnly, "the folder " + dir_.string() + " is read-only"},
     };
-    fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
+        fs::permissions(dir_, writable);
         fs::permissions(chemPath_, c.file);
+        fs::permissions(dir_, c.folder);
         // The super-user writes any file, so the check runs as an ordinary user in a child process.
         EXPECT_EXIT(
             {
@@ -832,6 +838,7 @@ TEST_F(DataControlTest, AReadOnlyFileOrFolderIsReadButNotWritten)
             },
             ::testing::ExitedWithCode(0), "");
     }
+    fs::permissions(dir_, writable);
     EXPECT_EQ(FileBytes(chemPath_), before);
 }
 
