@@ -126,10 +126,12 @@ DataControl::~DataControl() { Close(); }
 
 void DataControl::SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
-void DataControl::StartOperation(bool wait)
+void DataControl::StartOperation(Wait wait)
 {
     if (operationDepth_ > 0) return;
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? busyTimeoutMs_ : 0);
+    waitCounted_ = false;
+    const bool waits = wait == Wait::Once || !Held();
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(waits ? busyTimeoutMs_ : 0);
 }
 
 void DataControl::BeginOperation()
@@ -138,7 +140,7 @@ void DataControl::BeginOperation()
         ++operationDepth_;
         return;
     }
-    StartOperation();
+    StartOperation(Wait::Once);
     operationDepth_ = 1;
     readFailed_ = false;
     attemptReported_ = false;
@@ -163,8 +165,12 @@ int DataControl::OnBusy(void* self, int count)
     using namespace std::chrono;
     const auto left = duration_cast<milliseconds>(dc->deadline_ - steady_clock::now()).count();
     if (left <= 0) {
-        dc->waitedOut_ = true;
+        dc->heldPath_ = dc->path_;
         return 0;
+    }
+    if (!dc->waitCounted_) {
+        dc->waitCounted_ = true;
+        ++dc->waits_;
     }
     static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     const int step = kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)];
@@ -224,7 +230,6 @@ void DataControl::Close()
     openPath_.clear();
     table_ = nullptr;
     readOnlyWarned_ = false;
-    waitedOut_ = false;
     ClearRows();
 }
 
@@ -348,7 +353,7 @@ bool DataControl::LoadRows(std::string& reason)
     loadedDataVersion_ = version;
     loadedChanges_ = sqlite3_total_changes64(db_);
     rowsValid_ = true;
-    waitedOut_ = false;
+    NoteSuccess();
     ++tableReads_;
     return true;
 }
@@ -360,7 +365,7 @@ void DataControl::Refresh()
     onDeleted_ = false;
     pos_ = 0;
     cachedRowid_ = -1;
-    StartOperation();
+    StartOperation(Wait::UnlessHeld);
 
     std::string reason;
     FileStamp stamp;
@@ -384,19 +389,18 @@ void DataControl::Refresh()
     }
 
     if (rowsValid_ && loadedStamp_.SameContent(stamp) && sqlite3_total_changes64(db_) == loadedChanges_) {
-        // The name box refreshes at every keystroke: while another copy keeps holding the file,
-        // only the first of them waits for it.
-        if (waitedOut_) StartOperation(false);
         int rc = sqlite3_step(dataVersion_);
         const int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
         sqlite3_reset(dataVersion_);
-        if (rc == SQLITE_ROW) waitedOut_ = false;
+        if (rc == SQLITE_ROW) NoteSuccess();
         // Rows read from a file unchanged since are still its rows, also while another copy
-        // holds it and its version cannot be asked.
-        if ((rc == SQLITE_ROW && version == loadedDataVersion_) || (rc & 0xFF) == SQLITE_BUSY) {
+        // holds it and its version cannot be asked; a failure told meanwhile is not told again
+        // until the file is read.
+        if (rc == SQLITE_ROW && version == loadedDataVersion_) {
             lastReadFailure_.clear();
             return;
         }
+        if ((rc & 0xFF) == SQLITE_BUSY) return;
         if (rc != SQLITE_ROW) {
             ClearRows();
             Fail(Operation::Read, SqlReason(rc));
@@ -502,18 +506,18 @@ int DataControl::ColumnIndex(std::string_view column) const
     return t ? t->ColumnIndex(column) : -1;
 }
 
-const std::vector<FieldValue>* DataControl::FetchRow(size_t index)
+const std::vector<FieldValue>* DataControl::FetchRow(size_t index, Wait wait)
 {
     const int64_t rowid = entries_[index].rowid;
     if (cachedRowid_ == rowid) return &cachedRow_;
-    StartOperation();
+    StartOperation(wait);
     int rc = BindRow(selectRow_, 1, index);
     if (rc == SQLITE_OK) rc = sqlite3_step(selectRow_);
     if (rc == SQLITE_ROW) {
         cachedRow_.clear();
         for (int i = 0; i < sqlite3_column_count(selectRow_); ++i) cachedRow_.push_back(ColumnValue(selectRow_, i));
         cachedRowid_ = rowid;
-        waitedOut_ = false;
+        NoteSuccess();
         rc = SQLITE_DONE;
     } else if (rc == SQLITE_DONE) {
         rc = SQLITE_NOTFOUND;  // changed or removed by another copy of the program since the refresh
@@ -555,7 +559,7 @@ std::optional<FieldValue> DataControl::Read(int column)
         }
         return v;
     }
-    const auto* row = FetchRow(pos_);
+    const auto* row = FetchRow(pos_, Wait::UnlessHeld);
     if (!row) return std::nullopt;
     return (*row)[c];
 }
@@ -592,7 +596,7 @@ bool DataControl::AddNew()
 bool DataControl::Edit()
 {
     if (!CanWrite(Operation::Save, true)) return false;
-    const auto* row = FetchRow(pos_);
+    const auto* row = FetchRow(pos_, Wait::Once);
     if (!row) {
         Fail(Operation::Save, kChangedElsewhere);
         return false;
@@ -703,10 +707,10 @@ bool DataControl::Update()
         return false;
     }
     std::string reason;
-    StartOperation();
+    StartOperation(Wait::Once);
     const bool stored = StorePending(reason);
     CancelPending();
-    if (stored) waitedOut_ = false;
+    if (stored) NoteSuccess();
     if (!stored) Fail(Operation::Save, reason);
     return stored;
 }
@@ -715,7 +719,7 @@ bool DataControl::Delete()
 {
     if (!CanWrite(Operation::Delete, true)) return false;
     const int64_t rowid = entries_[pos_].rowid;
-    StartOperation();
+    StartOperation(Wait::Once);
     int rc = BindRow(delete_, 1, pos_);
     if (rc == SQLITE_OK) rc = Run(delete_);
     sqlite3_clear_bindings(delete_);
@@ -729,7 +733,7 @@ bool DataControl::Delete()
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos_));
     onDeleted_ = true;
-    waitedOut_ = false;
+    NoteSuccess();
     if (cachedRowid_ == rowid) cachedRowid_ = -1;
     return true;
 }

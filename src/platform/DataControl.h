@@ -44,6 +44,10 @@ public:
 
     // How many refreshes read the table from the file; the others reused the rows already read.
     long TableReads() const { return tableReads_; }
+    // How many times an operation found the file held by another copy and waited for it to be
+    // released; however many statements an operation runs, it waits once, for at most the busy
+    // timeout.
+    long Waits() const { return waits_; }
 
     void SetDatabaseName(const std::string& path) override;
     void SetRecordSource(const TableDef& table) override;
@@ -89,9 +93,17 @@ private:
     enum class Pending { None, Adding, Editing };
     enum class Operation { Read, Save, Delete };
 
-    // Starts the one wait the next statements share; `wait` false lets them give up at once.
-    // Inside an operation begun by BeginOperation the wait started there goes on.
-    void StartOperation(bool wait = true);
+    // How long the next statements may wait for a file another copy holds. A command (begun by
+    // BeginOperation, a save, a delete) waits once every time; the reads of the name boxes, which
+    // refresh and read a row at every keystroke, wait only while no wait for the file has run
+    // out since a statement on it last succeeded.
+    enum class Wait { Once, UnlessHeld };
+    // Starts the one wait the next statements share. Inside an operation begun by
+    // BeginOperation the wait started there goes on.
+    void StartOperation(Wait wait);
+    // The file whose last wait ran out: held by another copy until a statement on it succeeds.
+    bool Held() const { return !heldPath_.empty() && heldPath_ == path_; }
+    void NoteSuccess() { heldPath_.clear(); }
     // Notes a statement's result: another copy holding the file makes the operation's read fail.
     void NoteReadResult(int rc);
     static int OnBusy(void* self, int count);
@@ -100,7 +112,7 @@ private:
     bool LoadRows(std::string& reason);
     void ClearRows();
     bool StatFile(FileStamp& stamp, std::string& reason) const;
-    const std::vector<FieldValue>* FetchRow(size_t index);
+    const std::vector<FieldValue>* FetchRow(size_t index, Wait wait);
     // Binds the rowid and the name of the row as read, at `index` and the one after.
     int BindRow(sqlite3_stmt* st, int index, size_t entry) const;
     const TableDef* Def() const;
@@ -123,7 +135,9 @@ private:
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
     std::chrono::steady_clock::time_point deadline_{};
-    bool waitedOut_ = false;  // the last wait ran out: the file is held by another copy
+    bool waitCounted_ = false;  // the operation's wait has begun and was counted in waits_
+    long waits_ = 0;
+    std::string heldPath_;  // see Held
     int operationDepth_ = 0;  // BeginOperation calls not yet ended
     bool readFailed_ = false;  // since BeginOperation, see RecordSet::ReadFailed
     std::vector<sqlite3_stmt*> statements_;

@@ -12,8 +12,9 @@ public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
     // The largest file LoadFile shows. Laying out a document costs time by what it holds, not by
-    // its bytes: 256 KiB of empty table cells, the worst found, take about a second. The help
-    // documents are far smaller.
+    // its bytes: 256 KiB of empty table cells, the worst found, take about a second, some ten
+    // times a plain text of that size (bench/RichTextBox_bench.cpp). The help documents are far
+    // smaller.
     static constexpr qint64 kMaxFileBytes = 256 * 1024;
 
     enum class Load {

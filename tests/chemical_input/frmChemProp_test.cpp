@@ -9,6 +9,7 @@
 #include "core/NameOrder.h"
 #include "core/frmHelp3.h"
 #include "support/Keyboard.h"
+#include "support/NameBoxUnderLock.h"
 
 #include <cmath>
 #include <random>
@@ -544,6 +545,20 @@ TEST_F(ChemPropTest, NewChemicalOnAChangedOrUnknownChemicalAsksFirst)
     d.cmdNewChem.Press();  // the empty name is not stored
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgChemNotInDB);
+}
+
+// Another copy of the program holds the chemical database while names are typed into the name
+// box key by key: one wait and one message for each lock, none for the keystrokes after them.
+TEST_F(ChemPropTest, TypingANameUnderALockWaitsAndTellsOnceUntilTheFileIsReadAgain)
+{
+    const auto nameBox = [](frmChemProp& d) {
+        return NameBox{d, d.cbochemname, d.dBChemData, [&d] { return d.txtMolMass.Text(); }};
+    };
+    frmChemProp& d = Open();
+    d.dBChemData.SetBusyTimeout(300);
+    ExpectOneWaitAndOneMessagePerLock(nameBox(d), ChemDB(), "Toluene", "92.14");
+    d.cdmCPCanc.Press();
+    ExpectOpeningUnderALockToWaitOnce([&] { return nameBox(Open()); }, ChemDB(), "Toluene", "92.14");
 }
 
 TEST_F(ChemPropTest, HelpShowsTheChemicalPropertiesDocumentWithTheTitleGreyed)

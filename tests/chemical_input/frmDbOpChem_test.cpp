@@ -438,7 +438,9 @@ TEST_F(RefusedWriteTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndC
         const size_t modal = TestSeam::ModalShown().size();
         TestSeam::ClearMsgBoxes();
         AnswerOK();
-        EXPECT_LT(other.While([&] { c.button->Press(); }), 2.0 * kTimeoutMs);
+        const long waits = d.dBChemData.Waits();
+        other.While([&] { c.button->Press(); });
+        EXPECT_EQ(d.dBChemData.Waits() - waits, 1);
         ExpectToldOnce("in use by another copy");
         ASSERT_TRUE(IsLoaded<frmChemProp>());
         EXPECT_TRUE(d.Visible());

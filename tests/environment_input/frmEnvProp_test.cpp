@@ -15,6 +15,7 @@
 #include "environment_input/frmDbOpEnv.h"
 #include "environment_input/EnvSimulation.h"
 #include "support/Keyboard.h"
+#include "support/NameBoxUnderLock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,7 +252,9 @@ TEST_F(EnvPropTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndChange
         const size_t modal = TestSeam::ModalShown().size();
         TestSeam::ClearMsgBoxes();
         TestSeam::QueueMsgBoxAnswer(vbOK);
-        EXPECT_LT(other.While([&] { c.button->Press(); }), 2.0 * kTimeoutMs);
+        const long waits = d.dbenvdata.Waits();
+        other.While([&] { c.button->Press(); });
+        EXPECT_EQ(d.dbenvdata.Waits() - waits, 1);
         ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
         EXPECT_EQ(TestSeam::MsgBoxes()[0].title, "Environment Database");
         EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("in use by another copy"), std::string::npos)
@@ -276,6 +279,21 @@ TEST_F(EnvPropTest, ACommandThatCannotReadTheStoredRowStopsAfterOneWaitAndChange
     PressOK(d, vbCancel);
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].text, ErrMsgs::MsgEnvNotSaved);
+}
+
+// Another copy of the program holds the environment database while names are typed into the
+// name box key by key: one wait and one message for each lock, none for the keystrokes after them.
+TEST_F(EnvPropTest, TypingANameUnderALockWaitsAndTellsOnceUntilTheFileIsReadAgain)
+{
+    const auto nameBox = [](frmEnvProp& d) {
+        return NameBox{d, d.cboEnvName, d.dbenvdata, [&d] { return d.txtVol[VolAir].Text(); }};
+    };
+    const std::string aridAir = Stored(kArid)->Values[VolAir];
+    frmEnvProp& d = Open();
+    d.dbenvdata.SetBusyTimeout(300);
+    ExpectOneWaitAndOneMessagePerLock(nameBox(d), envPath_, kArid, aridAir);
+    d.cmdEnvParmCanc.Press();
+    ExpectOpeningUnderALockToWaitOnce([&] { return nameBox(Open()); }, envPath_, kArid, aridAir);
 }
 
 TEST_F(EnvPropTest, EachRejectionIsToldHighlightedAndFocused)

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -510,15 +509,12 @@ TEST_F(DataControlTest, ALockedFileLeavesTheRowAsItWasAndIsReported)
     EXPECT_EQ(reports_.size(), 1u);
 }
 
-// Waits measured against the busy timeout while a second connection holds the file exclusively.
+// Waits counted while a second connection holds the file exclusively: an operation waits once
+// however many statements it runs; once a wait has run out, the reads of typing in a name box
+// wait no more until one succeeds, while a command waits once again.
 TEST_F(DataControlTest, OneWaitPerLockAndACachedListSurvivesIt)
 {
-    constexpr int kTimeoutMs = 500;
-    const auto timed = [](auto&& step) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kTimeoutMs;
-    };
+    constexpr int kTimeoutMs = 300;
     {
         DataControl dc;
         OpenChem(dc);
@@ -533,12 +529,19 @@ TEST_F(DataControlTest, OneWaitPerLockAndACachedListSurvivesIt)
     ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
     DataControl opening;
     opening.SetBusyTimeout(kTimeoutMs);
-    const double openWait = timed([&] { OpenChem(opening); });
-    EXPECT_GT(openWait, 0.9);
-    EXPECT_LT(openWait, 1.5);
+    OpenChem(opening);
+    EXPECT_EQ(opening.Waits(), 1);
     EXPECT_TRUE(opening.Eof());
     EXPECT_EQ(reports_.size(), 1u);
+    // Typing into a name box refreshes at every keystroke: none of them waits again.
+    for (int i = 0; i < 5; ++i) opening.Refresh();
+    EXPECT_EQ(opening.Waits(), 1);
+    EXPECT_EQ(reports_.size(), 1u);
     ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
+    // Let go, the next keystroke reads the rows.
+    opening.Refresh();
+    EXPECT_EQ(opening.RecordCount(), 2u);
+    EXPECT_EQ(opening.Waits(), 1);
 
     // A list already read stays while the file is held; only the first refresh waits.
     reports_.clear();
@@ -547,32 +550,57 @@ TEST_F(DataControlTest, OneWaitPerLockAndACachedListSurvivesIt)
     OpenChem(dc);
     ASSERT_TRUE(WalkToExact(dc, "Toluene"));
     ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
-    const double first = timed([&] { dc.Refresh(); });
-    EXPECT_LT(first, 1.5);
+    dc.Refresh();
+    EXPECT_EQ(dc.Waits(), 1);
     EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene"}));
     EXPECT_EQ(dc.Name(), "Benzene");
-    const double keystrokes = timed([&] {
-        for (int i = 0; i < 5; ++i) dc.Refresh();
-    });
-    EXPECT_LT(keystrokes, 0.5);
+    for (int i = 0; i < 5; ++i) dc.Refresh();
     EXPECT_EQ(dc.RecordCount(), 2u);
     EXPECT_TRUE(reports_.empty()) << reports_[0].text;
+    // The row's values cannot be read: told once, and no read waits, at any keystroke.
+    for (int i = 0; i < 3; ++i) {
+        dc.Refresh();
+        ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+        EXPECT_EQ(dc.Fields("MW").Number(), std::nullopt);
+        EXPECT_EQ(dc.Fields("Type").Number(), std::nullopt);
+    }
+    EXPECT_EQ(dc.Waits(), 1);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].text.find("in use by another copy"), std::string::npos) << reports_[0].text;
+    // A command waits once all the same, and is told.
+    {
+        const OneOperation lookup(dc);
+        dc.Refresh();
+        ASSERT_TRUE(FindIgnoringCase(dc, "toluene"));
+        EXPECT_EQ(dc.Fields("MW").Number(), std::nullopt);
+        EXPECT_EQ(dc.Fields("Type").Number(), std::nullopt);
+        EXPECT_TRUE(lookup.ReadFailed());
+    }
+    EXPECT_EQ(dc.Waits(), 2);
+    EXPECT_EQ(reports_.size(), 2u);
 
-    // Once the other copy lets go, its change is read and nothing was reported.
+    // Once the other copy lets go, its change is read at once and nothing more is reported.
+    reports_.clear();
     ASSERT_EQ(exec("INSERT INTO Chemicals (ChemName) VALUES ('Xylene')"), SQLITE_OK);
     ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
     dc.Refresh();
     EXPECT_EQ(ListNames(dc).Strings(), (std::vector<std::string>{"Benzene", "Toluene", "Xylene"}));
+    ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+    EXPECT_EQ(dc.Fields("MW").Number(), 100.0);
+    EXPECT_EQ(dc.Waits(), 2);
     EXPECT_TRUE(reports_.empty());
 
-    // A lock taken again after that is waited for again.
+    // A lock taken again after that is waited for again, and its failed read told again.
     ASSERT_EQ(exec("BEGIN EXCLUSIVE"), SQLITE_OK);
-    const double again = timed([&] { dc.Refresh(); });
-    EXPECT_GT(again, 0.9);
+    dc.Refresh();
+    EXPECT_EQ(dc.Waits(), 3);
     EXPECT_EQ(dc.RecordCount(), 3u);
+    ASSERT_TRUE(WalkToExact(dc, "Toluene"));
+    EXPECT_EQ(dc.Fields("MW").Number(), std::nullopt);
+    EXPECT_EQ(dc.Waits(), 3);
+    EXPECT_EQ(reports_.size(), 1u);
     ASSERT_EQ(exec("COMMIT"), SQLITE_OK);
     sqlite3_close(other);
-    EXPECT_TRUE(reports_.empty());
 }
 
 // A command's lookup (a search, then the comparison with the row found) as one operation while
@@ -615,20 +643,18 @@ TEST_F(DataControlTest, ALookupHeldOffByAnotherCopyWaitsOnceAndIsNeverEqual)
         SCOPED_TRACE(c.what);
         reports_.clear();
         bool found = false, same = false, failed = false;
-        const double waited = other.While([&] {
+        const long waits = c.rs->Waits();
+        other.While([&] {
             const OneOperation lookup(*c.rs);
             OpenTable(*c.rs, *c.path, EnvTable::kTable);
             found = FindIgnoringCase(*c.rs, c.name);
             if (found) same = EnvTable::SameValues(*c.rs, def);
             failed = lookup.ReadFailed();
-        }) / kTimeoutMs;
+        });
         EXPECT_EQ(found, c.found);
         EXPECT_FALSE(same);
         EXPECT_EQ(failed, c.readFailed);
-        if (c.rs != &absent) {
-            EXPECT_GT(waited, 0.9);
-            EXPECT_LT(waited, 1.5);
-        }
+        EXPECT_EQ(c.rs->Waits() - waits, c.rs == &absent ? 0 : 1);
         if (c.reported) {
             ASSERT_EQ(reports_.size(), 1u);
             EXPECT_NE(reports_[0].text.find(c.reported), std::string::npos) << reports_[0].text;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <string>
 
 class HeldFile {
@@ -15,16 +14,16 @@ public:
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
 
-    // Runs `step` while the file is held and lets it go after; how long the step took, in ms.
+    void Take() { EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void LetGo() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+    // Runs `step` while the file is held and lets it go after.
     template <class Step>
-    double While(Step&& step)
+    void While(Step&& step)
     {
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        const auto start = std::chrono::steady_clock::now();
+        Take();
         step();
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-        return std::chrono::duration<double, std::milli>(took).count();
+        LetGo();
     }
 
 private:

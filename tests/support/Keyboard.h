@@ -51,6 +51,17 @@ inline void ClickOn(const Control& control) { ClickOn(control.Widget()); }
 // A click into a combo box's edit field.
 inline void ClickIntoEdit(const ComboBox& box) { ClickOn(static_cast<QComboBox*>(box.Widget())->lineEdit()); }
 
+// Types a text of plain characters into a combo box's edit field key by key, as fast as the keys
+// come: a click into the field and Ctrl+A first, so that the typing replaces what it held.
+inline void TypeKeys(FormBase& form, const ComboBox& box, const std::string& text)
+{
+    ClickIntoEdit(box);
+    PressKeys(form, Qt::Key_A, Qt::ControlModifier);
+    QPointer<QWindow> window = form.Window()->windowHandle();
+    for (const char c : text)
+        if (window) QTest::keyClick(window, c);
+}
+
 // Opens a combo box's list as the keyboard does (Alt+Down in the box, which gets the focus).
 inline QAbstractItemView* OpenList(FormBase& form, const ComboBox& box)
 {
