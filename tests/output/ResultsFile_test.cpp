@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -381,10 +382,17 @@ void ExpectRefusedAndKept(const fs::path& node, mode_t kind, const std::string& 
     const fs::path link = folder / "Sim.csv";
     fs::create_symlink(node.filename(), link);
     const std::vector<std::string> names = NamesIn(folder);
+    std::optional<SpecialFiles::PipeReader> reader;
+    if (kind == S_IFIFO) {
+        ASSERT_TRUE(reader.emplace(node).Open());
+    }
     for (const fs::path& named : {node, link}) {
         SCOPED_TRACE(named.string());
         std::string error;
         EXPECT_FALSE(SaveFileWhole(named.string(), "new results", &error));
+        if (reader) {
+            EXPECT_TRUE(reader->NothingWritten());
+        }
         EXPECT_EQ(error, node.string() + " is " + words + ", and a save can only replace a file.");
         EXPECT_EQ(KindAt(node), kind);
         EXPECT_EQ(KindAt(link), S_IFLNK);

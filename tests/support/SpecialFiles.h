@@ -17,6 +17,30 @@ namespace SpecialFiles {
 
 inline bool MakeFifo(const std::filesystem::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
 
+// Holds a named pipe open for reading without waiting, so that a save that wrongly opened the
+// pipe to write into it would fail the test at once instead of waiting for a reader for ever.
+class PipeReader {
+public:
+    explicit PipeReader(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {}
+    ~PipeReader()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    bool Open() const { return fd_ >= 0; }
+    // True when no byte came through the pipe.
+    bool NothingWritten() const
+    {
+        char c;
+        return ::read(fd_, &c, 1) <= 0;
+    }
+
+private:
+    int fd_;
+};
+
 // A socket's name is bound in the folder itself, by a short relative name, as a full path may be
 // longer than a socket address holds. The name stays after the socket is closed.
 inline bool MakeSocket(const std::filesystem::path& path)
