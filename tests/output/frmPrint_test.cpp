@@ -6,6 +6,7 @@
 #include "core/frmTestFixture.h"
 #include "platform/PdfReadBack.h"
 #include "platform/Printer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <QFileInfo>
@@ -276,6 +277,34 @@ TEST_F(PrintDialogTest, AJobThatFailsIsToldAndTheDialogStays)
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
     EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("could not be written"), std::string::npos);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_FALSE(Screen::IsHourglass());
+}
+
+// Without a printer, a report that cannot reach the disk whole is told with the reason and leaves
+// no file, cut off or temporary, in the folder of the PDF files; the dialog stays to try again.
+TEST_F(PrintDialogTest, AReportPastTheFileSizeLimitIsToldAsNotWrittenAndLeavesNoFile)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
+    Printer::Shared().SetOutputFile({});
+    const TempFolder fallback;
+    Printer::Shared().SetFallbackFolder(ToQString(fallback.Path().string()));
+    frmPrint& dialog = Open();
+    dialog.chkPrint[0].SetValue(vbChecked);
+    TestSeam::QueueMsgBoxAnswer(1);
+    {
+        FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.Set());
+        ASSERT_TRUE(dialog.Command1.Press());
+    }
+    Printer::Shared().SetFallbackFolder({});
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
+    const std::string told = TestSeam::MsgBoxes()[0].text;
+    const std::string start = "The printout could not be written to " + (fallback.Path() / "Partivo Simulation Report ").string();
+    EXPECT_EQ(told.substr(0, start.size()), start);
+    EXPECT_TRUE(told.ends_with(".pdf: File too large.")) << told;
+    EXPECT_TRUE(NamesIn(fallback.Path()).empty());
     EXPECT_TRUE(dialog.Visible());
     EXPECT_FALSE(Screen::IsHourglass());
 }
