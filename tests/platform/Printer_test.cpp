@@ -3,6 +3,7 @@
 
 #include "platform/PdfReadBack.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallFileSystem.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
@@ -300,6 +301,29 @@ TEST_F(PrinterTest, APrintoutIsWrittenWholeOrNotAtAll)
 }
 
 bool HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+// The folder of the fallback PDF files on a full disk: told with the reason, nothing left there.
+TEST_F(PrinterTest, APrintoutOntoAFullDiskIsToldAndLeavesNoFile)
+{
+    if (HasDefaultPrinter())
+        GTEST_SKIP() << "a default printer is set up here";
+    const std::filesystem::path folder = dir.filePath("small").toStdString();
+    std::filesystem::create_directory(folder);
+    const SmallFileSystem disk(folder, "8k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system is refused here";
+    printer.SetOutputFile({});
+    printer.SetFallbackFolder(QString::fromStdString(folder.string()));
+    printer.SetJobName("Partivo Simulation Report");
+    for (int i = 1; i <= 150; ++i)
+        printer.PrintLine("Line" + QString::number(i));
+    EXPECT_FALSE(printer.EndDoc());
+    const std::string told = printer.LastJob().message.toStdString();
+    const std::string start = "The printout could not be written to " + (folder / "Partivo Simulation Report ").string();
+    EXPECT_EQ(told.substr(0, start.size()), start);
+    EXPECT_TRUE(told.ends_with(".pdf: No space left on device.")) << told;
+    EXPECT_TRUE(NamesIn(folder).empty());
+}
 
 TEST_F(PrinterTest, WithoutAPrinterTheJobIsAPdfNamedAfterTheJobAndTime)
 {
