@@ -145,8 +145,9 @@ TEST_F(SaveToFileTest, APipeIsRefusedWithItsNameAndStaysAPipe)
     ASSERT_TRUE(m.cmdFile.Press());
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
-    EXPECT_EQ(TestSeam::MsgBoxes()[0].text, "The results file could not be written:\r\n" + link.string() + "\r\n" +
-                                                pipe.string() + " is a named pipe (FIFO), and a save can only replace a file.");
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text,
+              "The results file could not be written:\r\n" + link.string() + "\r\n" + pipe.string() +
+                  " is a named pipe (FIFO), and a save can only replace a file.");
     EXPECT_EQ(SpecialFiles::KindAt(pipe), S_IFIFO);
     EXPECT_EQ(SpecialFiles::KindAt(link), S_IFLNK);
     EXPECT_EQ(NamesIn(folder_.Path()), names);

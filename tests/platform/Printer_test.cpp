@@ -319,7 +319,8 @@ TEST_F(PrinterTest, APrintoutOntoAFullDiskIsToldAndLeavesNoFile)
         printer.PrintLine("Line" + QString::number(i));
     EXPECT_FALSE(printer.EndDoc());
     const std::string told = printer.LastJob().message.toStdString();
-    const std::string start = "The printout could not be written to " + (folder / "Partivo Simulation Report ").string();
+    const std::string start =
+        "The printout could not be written to " + (folder / "Partivo Simulation Report ").string();
     EXPECT_EQ(told.substr(0, start.size()), start);
     EXPECT_TRUE(told.ends_with(".pdf: No space left on device.")) << told;
     EXPECT_TRUE(NamesIn(folder).empty());
