@@ -60,15 +60,20 @@ const char* KindOf(mode_t mode)
 
 // False, with the reason, when the target exists as something a rename must not put a file in
 // place of: a folder, a pipe, a socket or a device. It is only looked at, never opened, since
-// opening a named pipe waits for the other end.
-bool MayReplace(const std::filesystem::path& target, const struct stat& existing, std::string* error)
+// opening a named pipe waits for the other end. The message names the target when a link led
+// there; the name the user gave is in the caller's message already.
+bool MayReplace(const std::string& named, const std::filesystem::path& target, const struct stat& existing,
+                std::string* error)
 {
     if (S_ISREG(existing.st_mode)) return true;
     if (S_ISDIR(existing.st_mode)) return Fail(error, "That name is a folder.");
-    std::error_code ec;
-    const std::filesystem::path shown = std::filesystem::absolute(target, ec).lexically_normal();
-    return Fail(error, (ec ? target : shown).string() + " is " + KindOf(existing.st_mode) +
-                           ", and a save can only replace a file.");
+    std::string shown = "That name";
+    if (target != std::filesystem::path(named)) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(target, ec).lexically_normal();
+        shown = (ec ? target : absolute).string();
+    }
+    return Fail(error, shown + " is " + KindOf(existing.st_mode) + ", and a save can only replace a file.");
 }
 
 }  // namespace
@@ -81,7 +86,7 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     if (!ResolveLinks(target, error)) return false;
     struct stat existing {};
     const bool replaces = ::lstat(target.c_str(), &existing) == 0;
-    if (replaces && !MayReplace(target, existing, error)) return false;
+    if (replaces && !MayReplace(path, target, existing, error)) return false;
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::error_code ec;
@@ -115,7 +120,7 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     if (::close(fd) != 0) return abandon(errno, false);
     // Looked at again, as the name may have become a pipe or a device while the bytes were written.
     struct stat now {};
-    if (::lstat(target.c_str(), &now) == 0 && !MayReplace(target, now, error)) {
+    if (::lstat(target.c_str(), &now) == 0 && !MayReplace(path, target, now, error)) {
         ::unlink(temporary.c_str());
         return false;
     }

@@ -393,7 +393,8 @@ void ExpectRefusedAndKept(const fs::path& node, mode_t kind, const std::string& 
         if (reader) {
             EXPECT_TRUE(reader->NothingWritten());
         }
-        EXPECT_EQ(error, node.string() + " is " + words + ", and a save can only replace a file.");
+        const std::string shown = named == node ? "That name" : node.string();
+        EXPECT_EQ(error, shown + " is " + words + ", and a save can only replace a file.");
         EXPECT_EQ(KindAt(node), kind);
         EXPECT_EQ(KindAt(link), S_IFLNK);
         EXPECT_EQ(fs::read_symlink(link), node.filename());
