@@ -48,6 +48,34 @@ bool ResolveLinks(std::filesystem::path& target, std::string* error)
     return Fail(error, SystemReason(ELOOP) + ".");
 }
 
+// What a name that is neither a file nor a folder stands for, in words for the user.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a file";
+}
+
+// False, with the reason, when the target exists as something a rename must not put a file in
+// place of: a folder, a pipe, a socket or a device. It is only looked at, never opened, since
+// opening a named pipe waits for the other end. The message names the target when a link led
+// there; the name the user gave is in the caller's message already.
+bool MayReplace(const std::string& named, const std::filesystem::path& target, const struct stat& existing,
+                std::string* error)
+{
+    if (S_ISREG(existing.st_mode)) return true;
+    if (S_ISDIR(existing.st_mode)) return Fail(error, "That name is a folder.");
+    std::string shown = "That name";
+    if (target != std::filesystem::path(named)) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(target, ec).lexically_normal();
+        shown = (ec ? target : absolute).string();
+    }
+    return Fail(error, shown + " is " + KindOf(existing.st_mode) + ", and a save can only replace a file.");
+}
+
 }  // namespace
 
 bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string* error)
@@ -56,16 +84,16 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     if (path.empty()) return Fail(error, "No file name was given.");
     fs::path target(path);
     if (!ResolveLinks(target, error)) return false;
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) return Fail(error, "That name is a folder.");
+    struct stat existing {};
+    const bool replaces = ::lstat(target.c_str(), &existing) == 0;
+    if (replaces && !MayReplace(path, target, existing, error)) return false;
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
+    std::error_code ec;
     if (!fs::is_directory(folder, ec)) return Fail(error, "The folder does not exist.");
 
     // A file that is replaced keeps its permissions; a new one gets those the user's mask allows.
     mode_t mode = 0666;
-    struct stat existing {};
-    const bool replaces = ::stat(target.c_str(), &existing) == 0;
     if (replaces) {
         // A read-only file is not replaced behind its back, as writing into it would not be.
         if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
@@ -90,6 +118,12 @@ bool SaveFileWhole(const std::string& path, std::string_view bytes, std::string*
     };
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || ::fchmod(fd, mode) != 0) return abandon(errno, true);
     if (::close(fd) != 0) return abandon(errno, false);
+    // Looked at again, as the name may have become a pipe or a device while the bytes were written.
+    struct stat now {};
+    if (::lstat(target.c_str(), &now) == 0 && !MayReplace(path, target, now, error)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(errno, false);
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);

@@ -1,8 +1,12 @@
 #include "platform/Printer.h"
 
+#include "output/AtomicSave.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +15,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPalette>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,6 +26,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 struct Printer::Metrics {
     QFont font;
@@ -128,10 +135,9 @@ QString Printer::FallbackPath() const
 
 bool Printer::EnsurePrinter()
 {
-    if (printer_)
+    if (device_)
         return true;
     ForgetMeasures();  // taken on the printer of the last job
-    bool pdf = true;
     if (!outputFile_.isEmpty()) {
         pdfFile_ = outputFile_;
     } else {
@@ -139,20 +145,29 @@ bool Printer::EnsurePrinter()
         if (!info.isNull()) {
             printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
             printerName_ = info.printerName();
-            pdf = false;
-        } else {
-            pdfFile_ = FallbackPath();
-            toFallback_ = true;
+            printer_->setDocName(jobName_);
+            printer_->setCreator(QStringLiteral("Partivo"));
+            device_ = printer_.get();
+            return true;
         }
+        pdfFile_ = FallbackPath();
+        toFallback_ = true;
     }
-    if (pdf) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfFile_);
-        printer_->setPageMargins(QMarginsF(kPdfEdgeMm, kPdfEdgeMm, kPdfEdgeMm, kPdfEdgeMm), QPageLayout::Millimeter);
-    }
-    printer_->setDocName(jobName_);
-    printer_->setCreator(QStringLiteral("Partivo"));
+    // A PDF is drawn into memory and written at EndDoc in one piece; a printer writing the file
+    // itself would leave a cut-off file on a full disk. The page, its edge, the resolution and
+    // the version are those a PDF printer gives.
+    QPrinter pdfPrinter(QPrinter::HighResolution);
+    pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+    pdfPrinter.setPageMargins(QMarginsF(kPdfEdgeMm, kPdfEdgeMm, kPdfEdgeMm, kPdfEdgeMm), QPageLayout::Millimeter);
+    pdfBytes_ = std::make_unique<QBuffer>();
+    pdfBytes_->open(QIODevice::WriteOnly);
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+    pdfWriter_->setPdfVersion(pdfPrinter.pdfVersion());
+    pdfWriter_->setResolution(pdfPrinter.resolution());
+    pdfWriter_->setPageLayout(pdfPrinter.pageLayout());
+    pdfWriter_->setTitle(jobName_);
+    pdfWriter_->setCreator(QStringLiteral("Partivo"));
+    device_ = pdfWriter_.get();
     return true;
 }
 
@@ -164,7 +179,7 @@ bool Printer::EnsurePainter()
         return false;
     EnsurePrinter();
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(printer_.get())) {
+    if (!painter->begin(device_)) {
         failed_ = true;
         return false;
     }
@@ -174,8 +189,8 @@ bool Printer::EnsurePainter()
     return true;
 }
 
-double Printer::DpiX() const { return printer_->logicalDpiX(); }
-double Printer::DpiY() const { return printer_->logicalDpiY(); }
+double Printer::DpiX() const { return device_->logicalDpiX(); }
+double Printer::DpiY() const { return device_->logicalDpiY(); }
 
 // The current font with its measures on the printer. Each font of a job is measured once: a
 // report switches between a few fonts (italic on and off) for every line.
@@ -188,7 +203,7 @@ const Printer::Metrics& Printer::CurrentMetrics()
     for (const auto& m : measured_)
         if (m->font == font)
             return *(current_ = m.get());
-    const QFontMetricsF fm(font, printer_.get());
+    const QFontMetricsF fm(font, device_);
     measured_.push_back(std::make_unique<Metrics>(
         Metrics{font, fm, ColumnWidth(fm) * kTwipsPerInch / DpiX(), fm.lineSpacing() * kTwipsPerInch / DpiY()}));
     return *(current_ = measured_.back().get());
@@ -213,13 +228,13 @@ QFont Printer::CurrentFont() const
 double Printer::ScaleWidth()
 {
     EnsurePrinter();
-    return printer_->width() * kTwipsPerInch / DpiX();
+    return device_->width() * kTwipsPerInch / DpiX();
 }
 
 double Printer::ScaleHeight()
 {
     EnsurePrinter();
-    return printer_->height() * kTwipsPerInch / DpiY();
+    return device_->height() * kTwipsPerInch / DpiY();
 }
 
 double Printer::TextWidth(const QString& text)
@@ -269,7 +284,7 @@ void Printer::NewPage()
 {
     if (!EnsurePainter())
         return;
-    if (!printer_->newPage())
+    if (!device_->newPage())
         failed_ = true;
     ++page_;
     pageUsed_ = false;
@@ -292,11 +307,11 @@ void Printer::PrintDocument(const QTextDocument& document)
     // layout scales the document's own lengths from the screen's units.
     const std::unique_ptr<QTextDocument> copy(document.clone());
     QAbstractTextDocumentLayout* layout = copy->documentLayout();
-    layout->setPaintDevice(printer_.get());
+    layout->setPaintDevice(device_);
     QTextFrameFormat frame = copy->rootFrame()->frameFormat();
     frame.setMargin(kDocumentMargin);
     copy->rootFrame()->setFrameFormat(frame);
-    const QSizeF page(printer_->width(), printer_->height());
+    const QSizeF page(device_->width(), device_->height());
     copy->setPageSize(page);
 
     const int pages = copy->pageCount();
@@ -356,11 +371,16 @@ bool Printer::EndDoc()
             painter_.reset();
         }
         if (!pdfFile_.isEmpty()) {
-            const QFileInfo file(pdfFile_);
-            ok = ok && file.exists() && file.size() > 0;
-            outcome.pdfFile = file.absoluteFilePath();
+            outcome.pdfFile = QFileInfo(pdfFile_).absoluteFilePath();
+            const QByteArray& bytes = pdfBytes_->data();
+            std::string reason;
+            ok = ok && !bytes.isEmpty()
+                 && SaveFileWhole(QFile::encodeName(pdfFile_).toStdString(),
+                                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), &reason);
             if (!ok)
-                outcome.message = QStringLiteral("The printout could not be written to ") + outcome.pdfFile + u'.';
+                outcome.message = QStringLiteral("The printout could not be written to ") + outcome.pdfFile
+                                  + (reason.empty() ? QStringLiteral(".")
+                                                    : QStringLiteral(": ") + QFile::decodeName(reason.c_str()));
             else if (toFallback_)
                 outcome.message = QStringLiteral("No printer is set up, so the printout was saved as a PDF file:\n")
                                   + outcome.pdfFile;
@@ -382,6 +402,9 @@ void Printer::ResetJob()
 {
     ForgetMeasures();
     painter_.reset();
+    device_ = nullptr;
+    pdfWriter_.reset();
+    pdfBytes_.reset();
     printer_.reset();
     pdfFile_.clear();
     printerName_.clear();

@@ -4,8 +4,10 @@
 // A job starts with the first thing printed and ends at EndDoc. It goes to the system's default
 // printer when one is set up; when none is, it is written as a PDF file named after the job and
 // the time ("<job name> 2026-12-15 10-30-05.pdf") in the user's documents folder, which is made
-// when missing. After EndDoc, LastJob() tells where the job went and carries the line to show the
-// user; a job that could not be printed or written is reported there, never as success.
+// when missing. A PDF is made in memory and written at EndDoc whole or not at all, as the results
+// file is (SaveFileWhole), so that a full disk or a file-size limit leaves no cut-off file. After
+// EndDoc, LastJob() tells where the job went and carries the line to show the user; a job that
+// could not be printed or written is reported there with the reason, never as success.
 //
 // Positions are in twips (1/1440 inch) from the top-left corner of the printable area. Print
 // continues on the current line; EndLine moves to the left edge of the next line, one line height
@@ -18,7 +20,10 @@
 #include <memory>
 #include <vector>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -126,7 +131,11 @@ private:
     double x_ = 0;
     double y_ = 0;
 
+    // The open job's page: a printer, or a PDF writer over the bytes in memory.
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    QPagedPaintDevice* device_ = nullptr;
     std::vector<std::unique_ptr<Metrics>> measured_;  // the fonts of the open job
     const Metrics* current_ = nullptr;
     std::unique_ptr<QPainter> painter_;

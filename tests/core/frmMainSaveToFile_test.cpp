@@ -2,6 +2,7 @@
 // write that changes nothing.
 #include "frmTestFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -126,6 +127,35 @@ TEST_F(SaveToFileTest, AWritePastTheFileSizeLimitIsToldAndKeepsTheOldFile)
     EXPECT_EQ(DeclCalcs::SimFileNo, 1);
     EXPECT_TRUE(m.cmdFile.Enabled());
     EXPECT_EQ(DeclCalcs::SimID, "Run 1");
+}
+
+// A name that stands for a named pipe, here through a link, is not replaced: the message names
+// the pipe, which stays a pipe with nothing added beside it, and the simulation is still there.
+TEST_F(SaveToFileTest, APipeIsRefusedWithItsNameAndStaysAPipe)
+{
+    frmMain& m = Computed();
+    const fs::path pipe = folder_.Path() / "pipe";
+    ASSERT_TRUE(SpecialFiles::MakeFifo(pipe));
+    const fs::path link = folder_.Path() / "Sim1.csv";
+    fs::create_symlink("pipe", link);
+    const std::vector<std::string> names = NamesIn(folder_.Path());
+    // The dialog's answer stands for the name chosen and Yes to replacing it.
+    TestSeam::QueueSaveAnswer(link.string());
+    TestSeam::QueueMsgBoxAnswer(1);
+    ASSERT_TRUE(m.cmdFile.Press());
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].text,
+              "The results file could not be written:\r\n" + link.string() + "\r\n" + pipe.string() +
+                  " is a named pipe (FIFO), and a save can only replace a file.");
+    EXPECT_EQ(SpecialFiles::KindAt(pipe), S_IFIFO);
+    EXPECT_EQ(SpecialFiles::KindAt(link), S_IFLNK);
+    EXPECT_EQ(NamesIn(folder_.Path()), names);
+    EXPECT_EQ(DeclCalcs::SimFileNo, 1);
+    EXPECT_TRUE(m.cmdFile.Enabled());
+    EXPECT_EQ(DeclCalcs::SimID, "Run 1");
+    EXPECT_EQ(DeclCalcs::ChemName, "Test chemical");
+    EXPECT_FALSE(Screen::IsHourglass());
 }
 
 }  // namespace

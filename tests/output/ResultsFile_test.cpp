@@ -7,15 +7,19 @@
 #include "output/ResultsFile.h"
 #include "output/Windows1252.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -367,6 +371,64 @@ TEST_F(AtomicSaveTest, SavingOntoALinkWritesItsTargetAndKeepsTheLink)
         EXPECT_EQ(entries, 1u);
         WriteFile(results / "Sim1.csv", "older results\r\n");
     }
+}
+
+// A name that stands for a pipe, a socket or a device, directly or through a link, is refused
+// with the name it stands for; the node stays what it was and nothing is added beside it.
+void ExpectRefusedAndKept(const fs::path& node, mode_t kind, const std::string& words)
+{
+    using SpecialFiles::KindAt;
+    const fs::path folder = node.parent_path();
+    const fs::path link = folder / "Sim.csv";
+    fs::create_symlink(node.filename(), link);
+    const std::vector<std::string> names = NamesIn(folder);
+    std::optional<SpecialFiles::PipeReader> reader;
+    if (kind == S_IFIFO) {
+        ASSERT_TRUE(reader.emplace(node).Open());
+    }
+    for (const fs::path& named : {node, link}) {
+        SCOPED_TRACE(named.string());
+        std::string error;
+        EXPECT_FALSE(SaveFileWhole(named.string(), "new results", &error));
+        if (reader) {
+            EXPECT_TRUE(reader->NothingWritten());
+        }
+        const std::string shown = named == node ? "That name" : node.string();
+        EXPECT_EQ(error, shown + " is " + words + ", and a save can only replace a file.");
+        EXPECT_EQ(KindAt(node), kind);
+        EXPECT_EQ(KindAt(link), S_IFLNK);
+        EXPECT_EQ(fs::read_symlink(link), node.filename());
+        EXPECT_EQ(NamesIn(folder), names);
+    }
+    fs::remove(link);
+}
+
+TEST_F(AtomicSaveTest, APipeOrASocketIsNotReplacedNamedDirectlyOrThroughALink)
+{
+    const struct {
+        const char* name;
+        bool (*make)(const fs::path&);
+        mode_t kind;
+        const char* words;
+    } cases[] = {
+        {"pipe", SpecialFiles::MakeFifo, S_IFIFO, "a named pipe (FIFO)"},
+        {"socket", SpecialFiles::MakeSocket, S_IFSOCK, "a socket"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path node = folder_.Path() / c.name;
+        ASSERT_TRUE(c.make(node)) << std::strerror(errno);
+        ExpectRefusedAndKept(node, c.kind, c.words);
+    }
+}
+
+TEST_F(AtomicSaveTest, ADeviceIsNotReplacedNamedDirectlyOrThroughALink)
+{
+    const fs::path node = folder_.Path() / "null";
+    if (!SpecialFiles::MakeDeviceCopy(node)) {
+        GTEST_SKIP() << "a device node is made by root only, and may be refused even then";
+    }
+    ExpectRefusedAndKept(node, S_IFCHR, "a character device");
 }
 
 }  // namespace

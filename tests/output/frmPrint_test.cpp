@@ -6,6 +6,7 @@
 #include "core/frmTestFixture.h"
 #include "platform/PdfReadBack.h"
 #include "platform/Printer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <QFileInfo>
@@ -42,7 +43,16 @@ protected:
     void TearDown() override
     {
         Printer::Shared().SetOutputFile({});
+        Printer::Shared().SetFallbackFolder({});
         WindowTest::TearDown();
+    }
+
+    // As without a printer: each job becomes a PDF file of its own in fallback_, named after the
+    // job.
+    void PrintToTheFallbackFolder()
+    {
+        Printer::Shared().SetOutputFile({});
+        Printer::Shared().SetFallbackFolder(ToQString(fallback_.Path().string()));
     }
 
     // Computes, then opens the dialog from the main window's Print button.
@@ -70,6 +80,7 @@ protected:
 
     frmMain* main_ = nullptr;
     TempFolder folder_;
+    TempFolder fallback_;
     QString pdf_;
 };
 
@@ -233,28 +244,24 @@ TEST_F(PrintDialogTest, TheReportOfEachChemicalTypeReadsBackWithItsItalics)
 TEST_F(PrintDialogTest, EveryTickedPrintoutIsAJobInTheOrderReportDiagramCharts)
 {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
-    // Without a printer each job is a PDF file of its own, named after the job.
-    Printer::Shared().SetOutputFile({});
-    const TempFolder fallback;
-    Printer::Shared().SetFallbackFolder(ToQString(fallback.Path().string()));
+    PrintToTheFallbackFolder();
     frmPrint& dialog = Open();
     for (int i = 0; i < 3; ++i) dialog.chkPrint[i].SetValue(vbChecked);
     TestSeam::QueueMsgBoxAnswer(1);
     ASSERT_TRUE(dialog.Command1.Press());
-    Printer::Shared().SetFallbackFolder({});
     EXPECT_FALSE(dialog.Visible());
 
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     const std::string told = TestSeam::MsgBoxes()[0].text;
-    const size_t report = told.find((fallback.Path() / "Partivo Simulation Report ").string());
-    const size_t diagram = told.find((fallback.Path() / "Partivo Diagram ").string());
-    const size_t charts = told.find((fallback.Path() / "Partivo Charts ").string());
+    const size_t report = told.find((fallback_.Path() / "Partivo Simulation Report ").string());
+    const size_t diagram = told.find((fallback_.Path() / "Partivo Diagram ").string());
+    const size_t charts = told.find((fallback_.Path() / "Partivo Charts ").string());
     EXPECT_NE(charts, std::string::npos) << told;
     EXPECT_LT(report, diagram) << told;
     EXPECT_LT(diagram, charts) << told;
 
     std::vector<QString> pdfs;
-    for (const auto& entry : std::filesystem::directory_iterator(fallback.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(fallback_.Path()))
         pdfs.push_back(ToQString(entry.path().string()));
     ASSERT_EQ(pdfs.size(), 3u);
     std::sort(pdfs.begin(), pdfs.end());  // charts, diagram, report by name
@@ -276,6 +283,32 @@ TEST_F(PrintDialogTest, AJobThatFailsIsToldAndTheDialogStays)
     ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
     EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
     EXPECT_NE(TestSeam::MsgBoxes()[0].text.find("could not be written"), std::string::npos);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_FALSE(Screen::IsHourglass());
+}
+
+// Without a printer, a report that cannot reach the disk whole is told with the reason and leaves
+// no file, cut off or temporary, in the folder of the PDF files; the dialog stays to try again.
+TEST_F(PrintDialogTest, AReportPastTheFileSizeLimitIsToldAsNotWrittenAndLeavesNoFile)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
+    PrintToTheFallbackFolder();
+    frmPrint& dialog = Open();
+    dialog.chkPrint[0].SetValue(vbChecked);
+    TestSeam::QueueMsgBoxAnswer(1);
+    {
+        FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.Set());
+        ASSERT_TRUE(dialog.Command1.Press());
+    }
+    ASSERT_EQ(TestSeam::MsgBoxes().size(), 1u);
+    EXPECT_EQ(TestSeam::MsgBoxes()[0].style, 48);
+    const std::string told = TestSeam::MsgBoxes()[0].text;
+    const std::string start =
+        "The printout could not be written to " + (fallback_.Path() / "Partivo Simulation Report ").string();
+    EXPECT_EQ(told.substr(0, start.size()), start);
+    EXPECT_TRUE(told.ends_with(".pdf: File too large.")) << told;
+    EXPECT_TRUE(NamesIn(fallback_.Path()).empty());
     EXPECT_TRUE(dialog.Visible());
     EXPECT_FALSE(Screen::IsHourglass());
 }

@@ -2,10 +2,15 @@
 #include "platform/Printer.h"
 
 #include "platform/PdfReadBack.h"
+#include "support/FileSizeLimit.h"
+#include "support/SmallFileSystem.h"
+#include "support/SpecialFiles.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -14,6 +19,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -226,7 +234,97 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(Pdf::Text(pdf).contains("Found"));
 }
 
+// A job that cannot reach the disk whole leaves no PDF behind, cut off or temporary, and is told
+// with the reason; an older printout of that name stays as it was.
+TEST_F(PrinterTest, APrintoutIsWrittenWholeOrNotAtAll)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.path().toStdString();
+    const fs::path pipe = folder / "pipe";
+    ASSERT_TRUE(SpecialFiles::MakeFifo(pipe));
+    fs::create_symlink("pipe", folder / "link.pdf");
+    QFile older(pdf);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older printout");
+    older.close();
+    const struct {
+        const char* name;
+        QString file;
+        rlim_t sizeLimit;  // 0: none
+        QString reason;
+    } cases[] = {
+        {"past the file-size limit", pdf, 4096, "File too large."},
+        {"onto a named pipe through a link", dir.filePath("link.pdf"), 0,
+         QString::fromStdString(pipe.string()) + " is a named pipe (FIFO), and a save can only replace a file."},
+    };
+    const SpecialFiles::PipeReader reader(pipe);
+    ASSERT_TRUE(reader.Open());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> names = NamesIn(folder);
+        printer.SetOutputFile(c.file);
+        printer.Print("Page one");
+        printer.NewPage();
+        printer.Print("Page two");
+        bool ended = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit) {
+                limit.emplace(c.sizeLimit);
+                ASSERT_TRUE(limit->Set());
+            }
+            ended = printer.EndDoc();
+        }
+        EXPECT_FALSE(ended);
+        EXPECT_FALSE(printer.LastJob().ok);
+        EXPECT_TRUE(printer.LastJob().printed);
+        EXPECT_EQ(printer.LastJob().message.toStdString(),
+                  ("The printout could not be written to " + QFileInfo(c.file).absoluteFilePath() + ": " + c.reason)
+                      .toStdString());
+        EXPECT_EQ(NamesIn(folder), names);
+        EXPECT_EQ(SpecialFiles::KindAt(pipe), S_IFIFO);
+        EXPECT_TRUE(reader.NothingWritten());
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll().left(64).toStdString(), "older printout");
+        older.close();
+    }
+
+    // Without a limit the same job replaces the older printout whole.
+    printer.SetOutputFile(pdf);
+    printer.Print("Page one");
+    printer.NewPage();
+    printer.Print("Page two");
+    ASSERT_TRUE(printer.EndDoc()) << printer.LastJob().message.toStdString();
+    EXPECT_EQ(Pdf::Pages(pdf), 2);
+    EXPECT_TRUE(Pdf::Text(pdf, 2).contains("Page two"));
+    EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"job.pdf", "link.pdf", "pipe"}));
+}
+
 bool HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+// The folder of the fallback PDF files on a full disk: told with the reason, nothing left there.
+TEST_F(PrinterTest, APrintoutOntoAFullDiskIsToldAndLeavesNoFile)
+{
+    if (HasDefaultPrinter())
+        GTEST_SKIP() << "a default printer is set up here";
+    const std::filesystem::path folder = dir.filePath("small").toStdString();
+    std::filesystem::create_directory(folder);
+    const SmallFileSystem disk(folder, "8k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system is refused here";
+    printer.SetOutputFile({});
+    printer.SetFallbackFolder(QString::fromStdString(folder.string()));
+    printer.SetJobName("Partivo Simulation Report");
+    for (int i = 1; i <= 150; ++i)
+        printer.PrintLine("Line" + QString::number(i));
+    EXPECT_FALSE(printer.EndDoc());
+    const std::string told = printer.LastJob().message.toStdString();
+    const std::string start =
+        "The printout could not be written to " + (folder / "Partivo Simulation Report ").string();
+    EXPECT_EQ(told.substr(0, start.size()), start);
+    EXPECT_TRUE(told.ends_with(".pdf: No space left on device.")) << told;
+    EXPECT_TRUE(NamesIn(folder).empty());
+}
 
 TEST_F(PrinterTest, WithoutAPrinterTheJobIsAPdfNamedAfterTheJobAndTime)
 {
@@ -337,3 +435,4 @@ TEST_F(PrinterTest, ALongDocumentRunsOverPages)
 }
 
 }  // namespace
+
