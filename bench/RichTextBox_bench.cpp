@@ -9,6 +9,7 @@
 
 #include "RatioReporter.h"
 #include "platform/RichTextBox.h"
+#include "support/CostlyDocuments.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,16 +37,10 @@ struct Document {
 };
 
 // The costly documents of the rich-text box's tests, and a plain one of the same size for each.
-Document Words() { return {"Words", "{\\rtf1\\ansi\\fs400 " + QByteArray(120000 / 3, 'x').replace("x", "ab ") + "}"}; }
+Document Words() { return {"Words", CostlyDocuments::Words()}; }
 Document PlainWords() { return {"PlainWords", PaddedTo("{\\rtf1\\ansi ", Words().rtf.size())}; }
 
-Document Table()
-{
-    QByteArray rtf = "{\\rtf1\\ansi ";
-    const QByteArray row = "\\intbl" + QByteArray(64, 'x').replace("x", "\\cell") + "\\row\n";
-    while (rtf.size() + row.size() < RichTextBox::kMaxFileBytes) rtf += row;
-    return {"Table", rtf + "}"};
-}
+Document Table() { return {"Table", CostlyDocuments::Table()}; }
 Document PlainText()
 {
     QByteArray rtf = "{\\rtf1\\ansi ";
@@ -72,7 +67,7 @@ RichTextBox& Box()
 {
     static RichTextBox* box = [] {
         auto* b = new RichTextBox;
-        b->resize(593, 337);
+        b->resize(CostlyDocuments::kHelpViewerBox);
         b->show();
         return b;
     }();

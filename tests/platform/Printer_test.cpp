@@ -435,4 +435,3 @@ TEST_F(PrinterTest, ALongDocumentRunsOverPages)
 }
 
 }  // namespace
-

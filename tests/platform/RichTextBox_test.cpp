@@ -4,6 +4,7 @@
 #include "platform/PdfReadBack.h"
 #include "platform/Printer.h"
 #include "platform/RtfTextDocument.h"
+#include "support/CostlyDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -121,12 +122,8 @@ constexpr double kFrozenAfter = 30;
 // in a box the size of a help viewer's, each opens, and shows what the layout can hold.
 TEST_F(RichTextBoxTest, CostlyDocumentsOpenWithoutFreezingAndShowWhatFits)
 {
-    box.resize(593, 337);
+    box.resize(CostlyDocuments::kHelpViewerBox);
     box.show();
-    QByteArray table = "{\\rtf1\\ansi ";
-    const QByteArray row = "\\intbl" + QByteArray(64, 'x').replace("x", "\\cell") + "\\row\n";
-    while (table.size() + row.size() < RichTextBox::kMaxFileBytes) table += row;
-    table += "}";
     const struct {
         const char* name;
         QByteArray rtf;
@@ -134,10 +131,10 @@ TEST_F(RichTextBoxTest, CostlyDocumentsOpenWithoutFreezingAndShowWhatFits)
         std::function<void(QTextDocument&)> check;
     } cases[] = {
         // Short words at 200 points: taller than Qt can lay out, so the beginning is shown.
-        {"words", "{\\rtf1\\ansi\\fs400 " + QByteArray(120000 / 3, 'x').replace("x", "ab ") + "}", false,
+        {"words", CostlyDocuments::Words(), false,
          [](QTextDocument& doc) { EXPECT_TRUE(doc.firstBlock().text().startsWith("ab ab ab ")); }},
         // Rows of 64 empty cells up to the limit, the costliest table: shown whole.
-        {"table", table, true,
+        {"table", CostlyDocuments::Table(), true,
          [](QTextDocument& doc) {
              const auto frames = doc.rootFrame()->childFrames();
              ASSERT_EQ(frames.size(), 1);
